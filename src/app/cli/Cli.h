@@ -1,0 +1,22 @@
+#pragma once
+// The command line: shared context of the commands of pursewright-cli.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace pw::cli {
+
+struct Context {
+    std::string home;              // the program's home folder, without trailing "/"
+    std::vector<std::string> args; // the command's arguments, after its name
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Every command returns the process exit status.
+using Command = int (*)(Context&);
+
+int Settings(Context& ctx);
+
+} // namespace pw::cli

@@ -1,0 +1,80 @@
+// pursewright-cli: the program's work without windows, for scripts and cron.
+
+#include "app/cli/Cli.h"
+#include "shell/GlobalState.h"
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <string_view>
+
+namespace {
+
+struct Entry {
+    pw::cli::Command run;
+    const char* usage;
+};
+
+const std::map<std::string_view, Entry>& Commands() {
+    static const std::map<std::string_view, Entry> commands = {
+        {"settings",
+         {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
+    };
+    return commands;
+}
+
+int Usage(std::ostream& os) {
+    os << "usage: pursewright-cli [--home DIR] [--version] COMMAND [ARGS...]\n\ncommands:\n";
+    for (const auto& [name, entry] : Commands()) {
+        os << "  " << entry.usage << "\n";
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string home;
+    int i = 1;
+    for (; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--version") {
+            std::cout << pw::VersionText << "\n";
+            return 0;
+        }
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        }
+        if (a == "--home") {
+            if (i + 1 >= argc) {
+                std::cerr << "pursewright-cli: --home needs a folder\n";
+                return 2;
+            }
+            home = argv[++i];
+            continue;
+        }
+        break;
+    }
+    if (i >= argc) {
+        return Usage(std::cerr);
+    }
+    auto it = Commands().find(argv[i]);
+    if (it == Commands().end()) {
+        std::cerr << "pursewright-cli: unknown command \"" << argv[i] << "\"\n";
+        return Usage(std::cerr);
+    }
+    if (home.empty()) {
+        home = pw::DefaultHome();
+    }
+    while (home.size() > 1 && home.back() == '/') {
+        home.pop_back();
+    }
+    pw::cli::Context ctx{home, std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
+    try {
+        return it->second.run(ctx);
+    } catch (const std::exception& e) {
+        std::cerr << "pursewright-cli: " << e.what() << "\n";
+        return 1;
+    }
+}
