@@ -135,6 +135,7 @@ TEST(RecordBuilder, BadValuesThrowNamingRecordAndField) {
         {"full-width digit in a 1-byte field", "SE", "枠番", [](RecordBuilder& r) { r.Set("枠番", "１"); }},
         {"character outside CP932", "SE", "馬名",
          [](RecordBuilder& r) { r.Set("馬名", "ウマ\xF0\x9F\x90\x8E"); }},
+        {"line break in text", "SE", "馬名", [](RecordBuilder& r) { r.Set("馬名", "ウマ\r\n"); }},
         {"number too wide", "SE", "馬番", [](RecordBuilder& r) { r.SetNum("馬番", 100); }},
         {"negative number", "RA", "距離", [](RecordBuilder& r) { r.SetNum("距離", -1); }},
         {"raw bytes too wide", "SE", "枠番", [](RecordBuilder& r) { r.SetRaw("枠番", "12"); }},

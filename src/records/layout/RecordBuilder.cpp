@@ -20,6 +20,11 @@ RecordBuilder& RecordBuilder::Set(std::string_view name, std::string_view utf8, 
     if (!exact) {
         Fail(name, "\"" + std::string(utf8) + "\" holds a character that Shift-JIS cannot hold");
     }
+    for (unsigned char c : sjis) {
+        if (c < 0x20 || c == 0x7F) { // a CR or LF would split the line
+            Fail(name, "control character " + std::to_string(c) + " in \"" + std::string(utf8) + "\"");
+        }
+    }
     if (static_cast<int>(sjis.size()) > field.length) {
         Fail(name, "\"" + std::string(utf8) + "\" takes " + std::to_string(sjis.size()) +
                        " bytes, more than the field's " + std::to_string(field.length));

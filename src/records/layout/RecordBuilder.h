@@ -21,7 +21,7 @@ public:
     explicit RecordBuilder(std::string_view id); // unknown id: std::invalid_argument
 
     // Text, left-aligned and padded with spaces, converted to CP932. A
-    // character CP932 cannot hold is an error.
+    // character CP932 cannot hold, or a control character, is an error.
     RecordBuilder& Set(std::string_view name, std::string_view utf8, int n = 1);
     // A number, right-aligned and padded with zeros. Negative numbers are an
     // error.
