@@ -1,0 +1,183 @@
+#include "records/OddsRecord.h"
+
+#include "records/layout/RecordField.h"
+#include "text/FileIO.h"
+#include "text/Sjis.h"
+#include "text/Val.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+namespace pw {
+
+namespace {
+
+// Header positions, the same in every odds record.
+constexpr int kRaceYearPos = 12;
+constexpr int kAnnouncedPos = 28; // month, day, hour, minute
+constexpr int kRegisteredPos = 36;
+
+// The non-empty CR LF lines of a file's bytes (a last line without CR LF
+// counts too), handed to f in file order until f returns false.
+template <typename F> void ForEachLine(std::string_view bytes, F f) {
+    while (!bytes.empty()) {
+        size_t end = bytes.find("\r\n");
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 2);
+        if (!line.empty() && !f(line)) {
+            return;
+        }
+    }
+}
+
+// Race year and announcement month, day, hour and minute of a record line.
+std::string AnnouncedAt(std::string_view line) {
+    std::string key(SjisBytes(line, kRaceYearPos, 4));
+    key += SjisBytes(line, kAnnouncedPos, 8);
+    return key;
+}
+
+// The bytes of a store file unless it is missing or shorter than half a
+// record.
+std::optional<std::string> ReadOddsFile(const std::string& path, int lineLength) {
+    auto bytes = ReadFileBytes(path);
+    if (bytes && bytes->size() * 2 < static_cast<size_t>(lineLength)) {
+        bytes.reset();
+    }
+    return bytes;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string Trim(const std::string& s) {
+    size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+} // namespace
+
+OddsRecord::OddsRecord(std::string denDir, int lineLength, int maxHorse)
+    : denDir_(std::move(denDir)), lineLength_(lineLength), maxHorse_(maxHorse) {}
+
+std::string OddsRecord::OddsTime() const {
+    return file_ ? Text(kAnnouncedPos + 4, 2) + ":" + Text(kAnnouncedPos + 6, 2) : std::string();
+}
+
+std::string OddsRecord::OddsDate() const {
+    return file_ ? Text(kAnnouncedPos, 2) + "/" + Text(kAnnouncedPos + 2, 2) : std::string();
+}
+
+std::string OddsRecord::GetOdds() const {
+    return file_ ? Text(kAnnouncedPos + 4, 4) : std::string();
+}
+
+std::string OddsRecord::Tosu() const {
+    return file_ ? Text(kRegisteredPos, 2) : std::string();
+}
+
+std::string OddsRecord::GetOddsDate() const {
+    return file_ ? FromSjis(AnnouncedAt(Line())) : std::string();
+}
+
+void OddsRecord::Jv_Open(const std::string& path) {
+    std::optional<std::string> record;
+    if (auto bytes = ReadOddsFile(path, lineLength_)) {
+        ForEachLine(*bytes, [&](std::string_view line) {
+            record.emplace(line); // the last one stays
+            return true;
+        });
+    }
+    if (record) {
+        Take(std::move(*record));
+    } else {
+        Close();
+    }
+}
+
+void OddsRecord::Jv_Open_AUTO(const std::string& stem) {
+    std::string txt = StemPath(stem, ".txt");
+    std::string odz = StemPath(stem, ".odz");
+    if (txt.empty()) {
+        Close();
+    } else {
+        Jv_Open(IsFile(txt) ? txt : odz);
+    }
+}
+
+void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& time) {
+    std::string t = Trim(time);
+    if (t.empty()) {
+        Jv_Open_AUTO(stem);
+        return;
+    }
+    std::string odz = StemPath(stem, ".odz");
+    std::string txt = StemPath(stem, ".txt");
+    std::optional<std::string> bytes;
+    if (!odz.empty()) {
+        bytes = ReadOddsFile(IsFile(odz) ? odz : txt, lineLength_);
+    }
+    std::optional<std::string_view> picked;
+    if (bytes) {
+        ForEachLine(*bytes, [&](std::string_view line) {
+            bool due = AnnouncedAt(line) <= t;
+            if (due || !picked) {
+                picked = line; // the first record stands when all are later
+            }
+            return due;
+        });
+    }
+    if (picked) {
+        Take(std::string(*picked));
+    } else {
+        Close();
+    }
+}
+
+std::string_view OddsRecord::Bytes(const FieldLayout& field, int n) const {
+    return field.HasEntry(n) ? FieldBytes(Line(), field, n) : std::string_view();
+}
+
+std::string OddsRecord::Text(int pos, int len) const {
+    return record_.Text(pos, len);
+}
+
+void OddsRecord::AddHeader(PropertyList& list) const {
+    list.emplace_back("File", file_ ? "True" : "False");
+    list.emplace_back("OddsDate", OddsDate());
+    list.emplace_back("OddsTime", OddsTime());
+    list.emplace_back("GetOdds", GetOdds());
+    list.emplace_back("GetOddsDate", GetOddsDate());
+    list.emplace_back("Tosu", Tosu());
+}
+
+void OddsRecord::Take(std::string record) {
+    record_.Assign(std::move(record));
+    file_ = true;
+    int runners = static_cast<int>(Val(SjisBytes(Line(), kRegisteredPos, 2)));
+    runners_ = std::clamp(runners, 0, maxHorse_);
+    Opened();
+}
+
+void OddsRecord::Close() {
+    record_.Clear();
+    file_ = false;
+    runners_ = 0;
+    Opened();
+}
+
+std::string OddsRecord::StemPath(const std::string& stem, const char* extension) const {
+    if (stem.find('/') != std::string::npos || stem.find('\0') != std::string::npos) {
+        return {};
+    }
+    return denDir_ + stem + extension;
+}
+
+} // namespace pw

@@ -1,0 +1,108 @@
+#include "records/OddsText.h"
+
+#include "text/FixedText.h"
+#include "text/Val.h"
+
+#include <algorithm>
+
+namespace pw {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    size_t end = s.find_last_not_of(' ');
+    return s.substr(begin, end - begin + 1);
+}
+
+bool AllOf(std::string_view s, char c) {
+    return std::all_of(s.begin(), s.end(), [c](char x) { return x == c; });
+}
+
+std::string CancelledText(int width) {
+    return FixRight(kCancelledText, width);
+}
+
+} // namespace
+
+OddsField OddsField::Parse(std::string_view field) {
+    std::string_view s = Trim(field);
+    if (s.empty()) {
+        return {Kind::Blank, 0};
+    }
+    if (AllOf(s, '-') || AllOf(s, '*')) {
+        return {Kind::Cancelled, 0};
+    }
+    if (AllOf(s, '0')) {
+        return {Kind::Zero, 0};
+    }
+    // Odds fields are at most 7 digits, so the value fits; longer digit runs
+    // are damage.
+    if (s.size() > 9) {
+        return {Kind::Invalid, 0};
+    }
+    std::int32_t tenths = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') {
+            return {Kind::Invalid, 0};
+        }
+        tenths = tenths * 10 + (c - '0');
+    }
+    return {Kind::Number, tenths};
+}
+
+std::string OddsNumberText(std::int32_t tenths, int digits) {
+    std::string text = FixNum(static_cast<double>(tenths / 10), digits - 1);
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+    return text;
+}
+
+std::string OddsText(const OddsField& field, int digits) {
+    switch (field.kind) {
+    case OddsField::Kind::Cancelled:
+        return CancelledText(digits + 1);
+    case OddsField::Kind::Number:
+        return OddsNumberText(field.tenths, digits);
+    default:
+        return std::string(static_cast<size_t>(digits + 1), ' ');
+    }
+}
+
+std::string OddsText(std::string_view field, int digits) {
+    return OddsText(OddsField::Parse(field), digits);
+}
+
+std::string WideOddsText(std::string_view field, int digits) {
+    OddsField f = OddsField::Parse(field);
+    if (f.kind == OddsField::Kind::Zero) {
+        return OddsNumberText(0, digits);
+    }
+    return OddsText(f, digits);
+}
+
+std::string PositionOddsText(std::string_view field) {
+    OddsField f = OddsField::Parse(field);
+    switch (f.kind) {
+    case OddsField::Kind::Cancelled:
+        return CancelledText(6);
+    case OddsField::Kind::Zero:
+    case OddsField::Kind::Number:
+        return OddsNumberText(f.tenths, 6);
+    default:
+        return std::string(6, ' ');
+    }
+}
+
+double OddsValue(std::string_view text) {
+    return Val(text);
+}
+
+bool IsBlankText(std::string_view text) {
+    return Trim(text).empty();
+}
+
+} // namespace pw

@@ -1,0 +1,63 @@
+#pragma once
+// vTan3: one snapshot of the trifecta odds of a race (record O6, file kind
+// "QO"). The record's 4896 entries are parsed once per open.
+
+#include "records/OddsRanking.h"
+#include "records/OddsRecord.h"
+#include "records/OddsText.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+class vTan3 : public OddsRecord {
+public:
+    static constexpr int kLineLength = 83285;
+    static constexpr int kEntries = 4896;
+
+    // denDir: the race data folder, ending "/".
+    explicit vTan3(std::string denDir = {});
+
+    // Odds of a first, b second and c third; "" when a number is above the
+    // runner count, the runner count is 0 or a number repeats.
+    std::string Odds(int a, int b, int c) const;
+    // The trifecta as written in its entry, " a- b-cc"; "" as for Odds.
+    std::string Uma(int a, int b, int c) const;
+
+    // The entry at record position p (1..4896): its odds ("" when blank),
+    // its trifecta "a-b-c" and its horses ("" for a blank horse field).
+    std::string zOdds(int p) const;
+    std::string zUma(int p) const;
+    std::string zUma1(int p) const;
+    std::string zUma2(int p) const;
+    std::string zUma3(int p) const;
+
+    // Ranks the horses by the sum of their trifecta odds after the axis
+    // horse as first.
+    void Odds_Ninki(int axis);
+    // The position of horse h in that ranking; 0 when h is not ranked.
+    int Rank(int h) const;
+    // The horse at position k; 0 when none.
+    int RankUma(int k) const;
+
+    PropertyList Properties() const;
+
+private:
+    // One parsed entry of the record.
+    struct Entry {
+        std::int16_t horse[3]; // horse numbers; kBlankHorse for a blank field
+        OddsField odds;
+    };
+    static constexpr std::int16_t kBlankHorse = INT16_MIN;
+
+    void Opened() override;
+    const Entry* At(int p) const;
+    std::string HorseText(int p, int i) const;
+
+    std::vector<Entry> entries_;
+    OddsRanking ranking_;
+};
+
+} // namespace pw
