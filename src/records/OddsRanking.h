@@ -29,4 +29,35 @@ private:
 // text, `cancelled` for a text whose value is 0 ("ﾄﾘｹｼ"), else its value.
 double OddsSumTerm(std::string_view text, double cancelled);
 
+// Per horse i of 1..n, the sum over every other horse j of
+// OddsSumTerm(odds(i, j), cancelled).
+template <typename F> std::vector<double> PairOddsSums(int n, F odds, double cancelled) {
+    std::vector<double> sums(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            if (j != i) {
+                sums[static_cast<size_t>(i - 1)] += OddsSumTerm(odds(i, j), cancelled);
+            }
+        }
+    }
+    return sums;
+}
+
+// Per horse i of 1..n, the sum over every horse j other than i and the axis
+// of OddsSumTerm(odds(axis, i, j), cancelled); the axis horse's sum is 0.
+template <typename F> std::vector<double> AxisOddsSums(int n, int axis, F odds, double cancelled) {
+    std::vector<double> sums(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+    for (int i = 1; i <= n; ++i) {
+        if (i == axis) {
+            continue;
+        }
+        for (int j = 1; j <= n; ++j) {
+            if (j != i && j != axis) {
+                sums[static_cast<size_t>(i - 1)] += OddsSumTerm(odds(axis, i, j), cancelled);
+            }
+        }
+    }
+    return sums;
+}
+
 } // namespace pw

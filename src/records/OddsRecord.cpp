@@ -151,11 +151,28 @@ std::string OddsRecord::Text(int pos, int len) const {
 
 void OddsRecord::AddHeader(PropertyList& list) const {
     list.emplace_back("File", file_ ? "True" : "False");
-    list.emplace_back("OddsDate", OddsDate());
     list.emplace_back("OddsTime", OddsTime());
+    list.emplace_back("OddsDate", OddsDate());
     list.emplace_back("GetOdds", GetOdds());
-    list.emplace_back("GetOddsDate", GetOddsDate());
     list.emplace_back("Tosu", Tosu());
+    list.emplace_back("GetOddsDate", GetOddsDate());
+}
+
+void OddsRecord::AddRanking(PropertyList& list, const OddsRanking& ranking) const {
+    for (int h = 1; h <= runners_; ++h) {
+        list.emplace_back(IndexName("Rank", h), std::to_string(ranking.Rank(h)));
+    }
+    for (int k = 1; k <= ranking.Size(); ++k) {
+        list.emplace_back(IndexName("RankUma", k), std::to_string(ranking.At(k)));
+    }
+}
+
+std::string OddsRecord::IndexName(std::string_view name, int i) {
+    return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+std::string OddsRecord::IndexName(std::string_view name, int a, int b) {
+    return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
 }
 
 void OddsRecord::Take(std::string record) {

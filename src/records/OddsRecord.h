@@ -3,6 +3,7 @@
 // race data folder (the latest snapshot, or the snapshot in force at a time),
 // the header fields every odds record has, and the runner count.
 
+#include "records/OddsRanking.h"
 #include "records/RecordFile.h"
 #include "records/layout/FieldLayout.h"
 
@@ -68,8 +69,13 @@ protected:
     // The field at a 1-based byte position, as text.
     std::string Text(int pos, int len) const;
 
-    // File, OddsDate, OddsTime, GetOdds, GetOddsDate and Tosu.
+    // File, OddsTime, OddsDate, GetOdds, Tosu and GetOddsDate.
     void AddHeader(PropertyList& list) const;
+    // Rank(h) for every runner and RankUma(k) for every ranked position.
+    void AddRanking(PropertyList& list, const OddsRanking& ranking) const;
+    // "Name(i)" and "Name(a,b)".
+    static std::string IndexName(std::string_view name, int i);
+    static std::string IndexName(std::string_view name, int a, int b);
 
 private:
     void Take(std::string record);

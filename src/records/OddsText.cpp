@@ -97,6 +97,30 @@ std::string PositionOddsText(std::string_view field) {
     }
 }
 
+std::string ComboNumber(std::string_view part, int width) {
+    return Trim(part).empty() ? std::string() : FixNum(part, width);
+}
+
+std::string_view ComboPart(std::string_view field, int i, int partBytes) {
+    size_t begin = static_cast<size_t>((i - 1) * partBytes);
+    return begin < field.size() ? field.substr(begin, static_cast<size_t>(partBytes)) : std::string_view();
+}
+
+std::string ComboText(std::string_view field, int partBytes, int width) {
+    if (Trim(field).empty()) {
+        return {};
+    }
+    std::string text;
+    int parts = static_cast<int>(field.size()) / partBytes;
+    for (int i = 1; i <= parts; ++i) {
+        if (i > 1) {
+            text += '-';
+        }
+        text += ComboNumber(ComboPart(field, i, partBytes), width);
+    }
+    return text;
+}
+
 double OddsValue(std::string_view text) {
     return Val(text);
 }

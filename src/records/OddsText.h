@@ -49,6 +49,18 @@ std::string PositionOddsText(std::string_view field);
 // "ﾄﾘｹｼ" text.
 double OddsValue(std::string_view text);
 
+// One number of a combination field (the horse or bracket number as stored):
+// "" when blank, else its number right-aligned in width bytes.
+std::string ComboNumber(std::string_view part, int width);
+
+// A combination field of numbers of partBytes bytes each, as ComboNumber
+// texts joined by "-": "0312" gives " 3-12". "" when the field is blank.
+std::string ComboText(std::string_view field, int partBytes, int width);
+
+// Part i (1-based) of partBytes bytes of a field; what there is of it when
+// the field is short.
+std::string_view ComboPart(std::string_view field, int i, int partBytes);
+
 // True when the text is empty or spaces only.
 bool IsBlankText(std::string_view text);
 
