@@ -87,6 +87,9 @@ protected:
     bool Open(const std::string& path);
 
     std::string Field(const FieldLayout& field, int n = 1) const;
+    // length bytes from offset (0-based) inside a plain field, e.g. the month
+    // of a date; "" when the record is missing or too short.
+    std::string Part(const FieldLayout& field, int offset, int length) const;
     // Numeric value of a count as the accessors give it (capped for n = 1..3).
     int Num(const FieldLayout& field, int n) const;
     // The capped accessor text of a count field.
@@ -97,6 +100,11 @@ protected:
     void AddCommon(PropertyList& list) const;
 
     const FieldLayout& Named(std::string_view name) const;
+
+    // The whole-number part of a text's leading number (0 for none).
+    static int Whole(std::string_view text);
+    // The text without spaces on either side.
+    static std::string Trimmed(const std::string& text);
 
     RecordBuffer rec_;
 
