@@ -1,0 +1,42 @@
+#pragma once
+// Filling the prediction grid from the races of the race list: the pairs of
+// each processed race, its payouts and the pairs that hit.
+
+#include "controls/Grid.h"
+#include "controls/ListView.h"
+#include "prediction/SummaryRace.h"
+#include "text/Progress.h"
+
+#include <string>
+
+namespace pw {
+
+// The two grid fillers differ only in these points.
+struct GridFillOptions {
+    bool allRaces = false;      // process every race, checked or not
+    bool popularityKey = false; // order key adjusted by scratch and popularity
+    bool raceLabel = false;     // write column 21 "mm/dd track race"
+    int statusPanel = 4;        // progress text in this panel; it and the next are cleared
+};
+
+// Race list columns the fillers read: the row text is the track.
+namespace RaceListColumn {
+inline constexpr int Race = 1;
+inline constexpr int Name = 3;
+inline constexpr int Date = 7;
+inline constexpr int Key = 8;
+} // namespace RaceListColumn
+
+// Fills the grid (made the prediction grid when it is not one) with one row
+// per race of the list, in list order. The races chosen (checked ones, or
+// all) lose their check mark; those with a race card are processed. Reads
+// the race data folder denDir (ending "/").
+void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, Progress& progress,
+                        const GridFillOptions& options);
+
+// Writes one race into grid row `row`: its texts, and for a processed race
+// its pairs, payouts and hit colours (the payouts read from denDir).
+void WritePredictionRow(const std::string& denDir, Grid& grid, int row, const YosouRace& race,
+                        const GridFillOptions& options);
+
+} // namespace pw
