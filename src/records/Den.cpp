@@ -535,7 +535,7 @@ std::string JvDen::Pace_Omo(int t) const {
 }
 
 int JvDen::Wakjun(int u) const {
-    return Bracket(static_cast<int>(Val(Tosu())), u);
+    return File() ? Bracket(static_cast<int>(Val(Tosu())), u) : 0;
 }
 
 std::string JvDen::LuckeyNumber() const {
@@ -646,7 +646,7 @@ std::string vDen::JokenRyaku() const {
 }
 
 int vDen::Wakjun(int u) const {
-    return Bracket(tosu_, u);
+    return File() ? Bracket(tosu_, u) : 0;
 }
 
 PropertyList vDen::Properties() const {
