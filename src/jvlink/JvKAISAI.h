@@ -1,0 +1,88 @@
+#pragma once
+// The meeting download: the current week's accumulated data of one data
+// specification ("RACE", "RCVN" or "BLOD"), filed record by record into the
+// local store.
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "jvlink/StoreNames.h"
+
+namespace pw {
+
+class JvLink;
+class Messages;
+class Progress;
+
+// How a download ended, for callers without a status bar.
+enum class DownloadStatus {
+    Done,         // all data read
+    NoData,       // the data service has nothing for the request
+    OpenFailed,   // JVOpen or JVRTOpen failed
+    StatusFailed, // JVStatus failed while the data were downloaded
+    ReadFailed,   // JVRead failed
+    DamagedFile,  // a damaged downloaded file was deleted
+    FileError,    // a store file could not be read, written or deleted
+};
+
+struct DownloadResult {
+    DownloadStatus status = DownloadStatus::Done;
+    int code = 0;       // the JV-Link result behind OpenFailed, StatusFailed, ReadFailed, DamagedFile
+    std::string detail; // what went wrong, naming the file or request
+
+    bool Ok() const { return status == DownloadStatus::Done || status == DownloadStatus::NoData; }
+};
+
+// Today in the local time zone.
+std::chrono::year_month_day LocalToday();
+
+// The fromtime of the meeting download: 1 January 00:00:00 of this year
+// ("yyyy0101000000"), or of the previous year from 1 to 3 January.
+std::string KaisaiFromTime(std::chrono::year_month_day today);
+
+class JvKAISAI {
+public:
+    // denDir is the race data folder, ending with "/".
+    JvKAISAI(JvLink& jvLink, Progress& progress, Messages& messages, std::string denDir);
+
+    // One complete download of the data specification: "RACE" files race
+    // cards, runners, payouts and odds into the race data folder; "RCVN" the
+    // master data of the runners into its RCOV folder, with their runner
+    // files and silks pictures; "BLOD" the breeding horses into RCOV
+    // sub folders. Progress texts go to panels 4 and 5, file errors and
+    // damaged files to Messages.
+    DownloadResult JvOpen(std::string_view dataspec);
+    DownloadResult JvOpen(std::string_view dataspec, std::chrono::year_month_day today);
+
+    // Files one record into folder (ending with "/") under the name of its
+    // fields: a withdrawn record (data kind "0") deletes the file, a new
+    // record creates it, and a stored record is replaced only by one with a
+    // strictly later creation date. Early entries (RA, SE of data kind "1")
+    // and records without a store name are ignored. A file error is shown
+    // through Messages and stops the download.
+    void StoreRecord(std::string_view record, const std::string& folder);
+
+    // True once a file error has stopped the download.
+    bool Stopped() const { return stop_; }
+
+private:
+    DownloadResult ReadLoop(std::string_view dataspec, int readcount);
+    void HandleRecord(std::string_view dataspec, std::string_view record);
+    void WriteRunnerRecord(std::string_view record);
+    void DrawSilks(std::string_view record);
+    void ShowFileError(const std::string& path, const std::exception& error);
+
+    JvLink& jv_;
+    Progress& progress_;
+    Messages& messages_;
+    std::string denDir_;
+    std::string rcovDir_;
+    bool stop_ = false;
+    DownloadResult fileError_;
+    PendingFile runner_;                // the runner file of the horse whose records are arriving
+    std::set<std::string> runnersSeen_; // runner files begun in this download
+};
+
+} // namespace pw

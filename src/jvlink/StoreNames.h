@@ -1,0 +1,101 @@
+#pragma once
+// The names of the local store's files, built from the fields of the record
+// they keep, and the small reads every store writer shares.
+//
+// A name is built only from fields that hold what their layout allows: the
+// digits of dates, track codes, race and horse numbers, horse IDs, breeding
+// numbers and codes, and one of the known record ids. Any other record gets
+// no name, so no record can name a path outside the store.
+
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+// True when the text is not empty and holds only the digits 0-9.
+bool IsDigits(std::string_view text);
+
+// The record of a JVRead buffer: its text up to the first CR LF (the whole
+// buffer when there is none).
+std::string_view RecordText(std::string_view buffer);
+
+// The data kind (byte 3) and creation date (bytes 4..11) of a record; what
+// is there when the record is shorter.
+std::string_view DataKind(std::string_view record);
+std::string_view CreationDate(std::string_view record);
+
+// The last line of a file's bytes without its CR LF; line ends after it
+// are ignored. Empty for an empty file.
+std::string_view LastLine(std::string_view bytes);
+
+// The file of a record stored by the meeting download, relative to the
+// folder it is stored in (the race data folder, or its RCOV folder for the
+// master data):
+//   KS, CH: id + code (12, 5)          BR: id + code (12, 8)
+//   BN: id + code (12, 6)              UM: id + horse ID (12, 10)
+//   CK: id + horse ID (28, 10)
+//   RA, HR, O1..O6 (as ZO..QO): prefix + date (12, 8) + track (20, 2) + race (26, 2)
+//   SE: as RA + horse number (29, 2)
+//   HN: first four characters of the breeding number (12, 10) + "/HN" + breeding number
+// each followed by ".txt". "" for other ids and for unsafe fields.
+std::string StoreFileName(std::string_view record);
+
+// The file of a record stored by a real-time download, in the race data
+// folder: TK, RA, HR, HY, HQ, H1, H6, O1..O6 (as ZO..QO), WH, TC, CC, DM, TM
+// per race; SE per race and horse number (29, 2); AV, JC per race and horse
+// number (36, 2). "" for other ids and for unsafe fields.
+std::string RealtimeFileName(std::string_view record);
+
+// The odds history of a race and bet type: ZO..QO + date + track + race +
+// ".odz", for O1..O6 records only.
+std::string OddsFileName(std::string_view record);
+
+// The weather and going file of a track and day: "WE" + date + track +
+// ".txt", for WE records only.
+std::string WeatherFileName(std::string_view record);
+
+// The runner file of a horse in the RCOV folder: "SE" + horse ID (31, 10) +
+// ".txt", for SE records only.
+std::string RunnerFileName(std::string_view record);
+
+// The owner's silks picture in the RCOV folder: "BN" + owner code (12, 6) +
+// ".bmp", for BN records only.
+std::string SilksFileName(std::string_view record);
+
+// Whether a file exists (as anything: a folder in the way counts).
+bool PathExists(const std::string& path);
+
+// The bytes of a store file, or "" with found false when it does not exist.
+// A file that exists but cannot be read throws std::runtime_error naming it,
+// so it is never taken for a missing one and overwritten.
+std::string ReadStoreFile(const std::string& path, bool& found);
+
+// Deletes a store file; a missing file is no error. Throws
+// std::runtime_error naming the file when it cannot be deleted.
+void RemoveStoreFile(const std::string& path);
+
+// A store file written line by line and replaced as a whole when closed, so
+// a crash in the middle never leaves half of it. Dropping an open file
+// without Close keeps the old file unchanged.
+class PendingFile {
+public:
+    bool IsOpen() const { return open_; }
+    const std::string& Path() const { return path_; }
+    // Starts the new content of a file (the lines it keeps, or nothing).
+    void Open(std::string path, std::string content = {});
+    // Adds one record as a line (CR LF is added).
+    void Append(std::string_view record);
+    // Replaces the file with the content (WriteFileAtomically) and forgets
+    // it; nothing happens when no file is open. On error the file is
+    // forgotten all the same and the error (naming the file) is thrown.
+    void Close();
+    // Forgets the open file without writing it.
+    void Discard();
+
+private:
+    bool open_ = false;
+    std::string path_;
+    std::string content_;
+};
+
+} // namespace pw
