@@ -47,6 +47,9 @@ public:
     // when all are later. An empty time is Jv_Open_AUTO.
     void Jv_Open_Time(const std::string& stem, const std::string& time);
 
+    // Every property of the record as name/value pairs (see each class).
+    virtual PropertyList Properties() const = 0;
+
     // The race data folder the stems are relative to.
     const std::string& DenDir() const { return denDir_; }
 

@@ -63,7 +63,7 @@ public:
     // The horse at position k in ascending win odds; 0 when none.
     int SrtTanUma(int k) const;
 
-    PropertyList Properties() const;
+    PropertyList Properties() const override;
 
 private:
     void Opened() override;

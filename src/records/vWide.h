@@ -34,7 +34,7 @@ public:
     // The horse at position k; 0 when none.
     int RankUma(int k) const;
 
-    PropertyList Properties() const;
+    PropertyList Properties() const override;
 
 private:
     OddsRanking ranking_;
