@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pw {
@@ -62,21 +63,21 @@ private:
     };
 
     int StartOpen() const;
-    int BeginServing();
-    int LoadCurrentFile(std::string& fileName);
+    void ResetServing();
+    int LoadCurrentFile();
 
     std::string home_;
     StandInSettings settings_;
     bool initialised_ = false;
     bool open_ = false;
 
-    std::vector<ServedFile> files_;   // the files of the open, in serving order
-    std::vector<size_t> toCopy_;      // indexes of files_ still to copy
-    size_t copied_ = 0;               // entries of toCopy_ copied so far
-    int copyError_ = 0;               // negative once a copy failed
+    std::vector<ServedFile> files_; // the files of the open, in serving order
+    std::vector<size_t> toCopy_;    // indexes of files_ still to copy
+    size_t copied_ = 0;             // entries of toCopy_ copied so far
+    int copyError_ = 0;             // negative once a copy failed
 
-    size_t fileIndex_ = 0;            // the file being read
-    bool loaded_ = false;             // content_/records_ hold files_[fileIndex_]
+    size_t fileIndex_ = 0; // the file being read
+    bool loaded_ = false;  // content_/records_ hold files_[fileIndex_]
     std::string content_;
     std::vector<std::pair<size_t, size_t>> records_; // offset and length of each record
     size_t recordIndex_ = 0;

@@ -18,5 +18,6 @@ struct Context {
 using Command = int (*)(Context&);
 
 int Settings(Context& ctx);
+int Jvlink(Context& ctx);
 
 } // namespace pw::cli

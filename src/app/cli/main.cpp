@@ -17,6 +17,7 @@ struct Entry {
 
 const std::map<std::string_view, Entry>& Commands() {
     static const std::map<std::string_view, Entry> commands = {
+        {"jvlink", {pw::cli::Jvlink, "jvlink source|save DIR|show  set or print the JV-Link folders"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
     };
