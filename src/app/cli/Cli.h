@@ -18,6 +18,9 @@ struct Context {
 using Command = int (*)(Context&);
 
 int Settings(Context& ctx);
+int Download(Context& ctx);
+int Realtime(Context& ctx);
+int RaceList(Context& ctx);
 int Jvlink(Context& ctx);
 
 } // namespace pw::cli

@@ -18,6 +18,9 @@ struct Entry {
 const std::map<std::string_view, Entry>& Commands() {
     static const std::map<std::string_view, Entry> commands = {
         {"jvlink", {pw::cli::Jvlink, "jvlink source|save DIR|show  set or print the JV-Link folders"}},
+        {"download", {pw::cli::Download, "download RACE|RCVN|BLOD  download the week's races, runners or breeding horses"}},
+        {"realtime", {pw::cli::Realtime, "realtime SPEC KEY        real-time data: 0B30 RACEKEY, 0B11..0B17 YYYYMMDD"}},
+        {"racelist", {pw::cli::RaceList, "racelist                 write this week's race cards to Jvinfo.txt"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
     };

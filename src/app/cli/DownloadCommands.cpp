@@ -1,0 +1,118 @@
+// The download commands: the meeting download, real-time requests and the
+// race list, through the home folder's JV-Link.
+
+#include "app/cli/Cli.h"
+#include "app/cli/CliUi.h"
+#include "jvlink/JvErrText.h"
+#include "jvlink/JvINFO.h"
+#include "jvlink/JvKAISAI.h"
+#include "jvlink/JvODDS.h"
+#include "jvlink/SourceJvLink.h"
+#include "jvlink/StoreNames.h"
+#include "shell/GlobalState.h"
+
+#include <memory>
+#include <ostream>
+
+namespace pw::cli {
+namespace {
+
+// The session of the home folder and its JV-Link, initialised with the
+// program's software identifier.
+struct Session {
+    GlobalState state;
+    std::unique_ptr<JvLink> jvLink;
+};
+
+bool OpenSession(Context& ctx, Session& session) {
+    session.state = StartSession(ctx.home);
+    session.jvLink = OpenJvLink(session.state.Home);
+    int r = session.jvLink->JVInit(SoftwareId);
+    if (r != 0) {
+        ctx.err << "pursewright-cli: JVInit: " << JvErrText(r) << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The exit status of a download; a failure not yet shown goes to stderr.
+int Finish(Context& ctx, CliProgress& progress, const CliMessages& messages, const DownloadResult& result) {
+    progress.Finish();
+    if (result.status == DownloadStatus::NoData) {
+        ctx.out << "no data\n";
+    }
+    if (result.Ok()) {
+        return 0;
+    }
+    if (messages.Errors() == 0) {
+        ctx.err << "pursewright-cli: " << result.detail << "\n";
+    }
+    return 1;
+}
+
+} // namespace
+
+// download RACE|RCVN|BLOD: the current week's race data, the master data of
+// its runners, or the breeding horses of their pedigrees.
+int Download(Context& ctx) {
+    if (ctx.args.size() != 1 || (ctx.args[0] != "RACE" && ctx.args[0] != "RCVN" && ctx.args[0] != "BLOD")) {
+        ctx.err << "usage: pursewright-cli [--home DIR] download RACE|RCVN|BLOD\n";
+        return 2;
+    }
+    Session session;
+    if (!OpenSession(ctx, session)) {
+        return 1;
+    }
+    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
+    CliMessages messages(ctx.err, &progress);
+    JvKAISAI kaisai(*session.jvLink, progress, messages, session.state.DenDir);
+    DownloadResult result = kaisai.JvOpen(ctx.args[0]);
+    return Finish(ctx, progress, messages, result);
+}
+
+// realtime SPEC KEY: one real-time request; 0B30 takes a race key
+// (yyyymmdd + track code + race number), 0B11 0B12 0B13 0B14 0B17 a date.
+int Realtime(Context& ctx) {
+    bool valid = ctx.args.size() == 2 && IsDigits(ctx.args[1]);
+    if (valid) {
+        const std::string& spec = ctx.args[0];
+        size_t keyLength = ctx.args[1].size();
+        valid = (spec == "0B30" && keyLength == 12) ||
+                ((spec == "0B11" || spec == "0B12" || spec == "0B13" || spec == "0B14" || spec == "0B17") &&
+                 keyLength == 8);
+    }
+    if (!valid) {
+        ctx.err << "usage: pursewright-cli [--home DIR] realtime 0B30 RACEKEY\n"
+                   "       pursewright-cli [--home DIR] realtime 0B11|0B12|0B13|0B14|0B17 YYYYMMDD\n";
+        return 2;
+    }
+    Session session;
+    if (!OpenSession(ctx, session)) {
+        return 1;
+    }
+    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
+    CliMessages messages(ctx.err, &progress);
+    JvODDS odds(*session.jvLink, progress, session.state.DenDir, session.state.AppSettings.OdzSave);
+    DownloadResult result = odds.JvOpen(ctx.args[0], ctx.args[1]);
+    return Finish(ctx, progress, messages, result);
+}
+
+// racelist: the race cards of the current week into Jvinfo.txt of the home
+// folder.
+int RaceList(Context& ctx) {
+    if (!ctx.args.empty()) {
+        ctx.err << "usage: pursewright-cli [--home DIR] racelist\n";
+        return 2;
+    }
+    Session session;
+    if (!OpenSession(ctx, session)) {
+        return 1;
+    }
+    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
+    CliMessages messages(ctx.err, &progress);
+    JvINFO list(*session.jvLink, progress, session.state.Home);
+    DownloadResult result = list.JvOpen();
+    return Finish(ctx, progress, messages, result);
+}
+
+} // namespace pw::cli
