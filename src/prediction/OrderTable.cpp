@@ -55,11 +55,15 @@ void OrderTable::AdjustKey(int row, std::string_view winOdds, std::string_view p
         key = Scratched;
         return;
     }
-    double popular = Val(popularity);
-    if (popular != 0 && key.IsNumber()) {
-        std::string text = NumberText(key.Number()) + FormatNumber(popular, "00");
-        key = Val(text);
+    if (!key.IsNumber()) {
+        return;
     }
+    // Without popularity the rank is followed by "00", so that it compares
+    // with the keys of the other runners by rank: a bare rank (say 7) would
+    // put a runner without odds or without entry before every runner with
+    // popularity (101 and up).
+    double popular = Val(popularity);
+    key = Val(NumberText(key.Number()) + FormatNumber(popular, "00"));
 }
 
 void OrderTable::SortByKey() {

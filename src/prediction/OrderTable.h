@@ -5,7 +5,8 @@
 // Columns (Value cells, rows numbered from 1):
 //   1 horse number, 2 bracket, 3 name in 20 columns (FixLeft),
 //   4 order key: the rank (a number), rank and popularity (305 for rank 3
-//     and popularity 5) or the text "ﾄﾘｹｼ" for a scratched runner,
+//     and popularity 5, 300 without popularity) or the text "ﾄﾘｹｼ" for a
+//     scratched runner,
 //   5 the index as shown (a text by the view's pattern, or the number),
 //   6 predicted position 1..n (after NumberPositions).
 //
@@ -58,9 +59,10 @@ public:
     int Count() const { return cells_.Size2(); }
 
     // The race page's order key for a row: "ﾄﾘｹｼ" when the win odds text,
-    // trimmed, is "ﾄﾘｹｼ"; else, when the win popularity has a value other
-    // than 0, the rank followed by the popularity in two digits; else the
-    // plain rank is kept.
+    // trimmed, is "ﾄﾘｹｼ"; else the rank followed by the win popularity in two
+    // digits (rank 3, popularity 5: 305), a popularity of 0 or none giving
+    // "00" (300). Adjust every row of a table or none: adjusted keys keep
+    // the order of the plain ranks among runners without popularity.
     void AdjustKey(int row, std::string_view winOdds, std::string_view popularity);
 
     // Sort_Min ascending on column 4, all six columns moving.

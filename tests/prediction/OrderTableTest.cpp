@@ -86,7 +86,13 @@ TEST(OrderTableTest, OrderKeysAndSelectionSortDecidePositions) {
          {"", "", ""},
          {2, 3, 1},
          1},
-        {"popularity 0 keeps the plain rank", {1, 2, 3}, {"", "", ""}, {"0", "0", "0"}, {3, 2, 1}, 3},
+        {"popularity 0 orders by rank", {1, 2, 3}, {"", "", ""}, {"0", "0", "0"}, {3, 2, 1}, 3},
+        {"a runner without popularity keeps its place by rank among runners with popularity",
+         {9, 0, 5},
+         {" 3.0", "", " 2.0"},
+         {"2", "", "1"},
+         {1, 3, 2},
+         2},
     };
     for (const auto& c : cases) {
         OrderTable t(Runners(c.indexes), "#0.0");
@@ -106,7 +112,8 @@ TEST(OrderTableTest, KeyOfRankAndPopularity) {
     EXPECT_EQ(t.Key(3).Number(), 305);
     EXPECT_TRUE(t.Key(1).IsText());
     EXPECT_EQ(t.Key(1).Text(), "ﾄﾘｹｼ");
-    EXPECT_EQ(t.Key(2).Number(), 2);
+    t.AdjustKey(2, "", "");
+    EXPECT_EQ(t.Key(2).Number(), 200);
 }
 
 TEST(OrderTableTest, SortByKeyPutsPositionRowsInOrder) {
