@@ -21,6 +21,8 @@ const std::map<std::string_view, Entry>& Commands() {
         {"download", {pw::cli::Download, "download RACE|RCVN|BLOD  download the week's races, runners or breeding horses"}},
         {"realtime", {pw::cli::Realtime, "realtime SPEC KEY        real-time data: 0B30 RACEKEY, 0B11..0B17 YYYYMMDD"}},
         {"racelist", {pw::cli::RaceList, "racelist                 write this week's race cards to Jvinfo.txt"}},
+        {"predict",
+         {pw::cli::Predict, "predict KEY...|--day yyyymmdd  write the race pages, print their paths"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
     };
