@@ -18,6 +18,7 @@ struct Context {
 using Command = int (*)(Context&);
 
 int Settings(Context& ctx);
+int Sample(Context& ctx);
 int Predict(Context& ctx);
 int Download(Context& ctx);
 int Realtime(Context& ctx);

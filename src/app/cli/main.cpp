@@ -25,6 +25,7 @@ const std::map<std::string_view, Entry>& Commands() {
          {pw::cli::Predict, "predict KEY...|--day yyyymmdd  write the race pages, print their paths"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
+        {"sample", {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd]  write a sample race weekend as a source folder"}},
     };
     return commands;
 }
