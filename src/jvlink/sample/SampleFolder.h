@@ -1,0 +1,36 @@
+#pragma once
+// The source folder of the sample week: every file the JV-Link stand-in
+// serves, by its path relative to the folder.
+//
+//   RACE/  race cards (entries and results), runners, payouts, final odds
+//   RCVN/  horses, career counts, past runs and their races, people
+//   BLOD/  breeding horses of the runners' pedigrees
+//   0B30/<race key>/<mmddhhmm>.txt   odds of one announcement
+//   0B11 .. 0B17/<yyyymmdd>/          race-day data of a date
+
+#include "jvlink/sample/SampleModel.h"
+
+#include <map>
+#include <string>
+
+namespace pw::sample {
+
+using SampleFiles = std::map<std::string, std::string>; // relative path -> CP932 bytes
+
+SampleFiles BuildSampleFiles(const SampleWeek& week);
+
+struct SampleSummary {
+    Date saturday, sunday;
+    int meetings = 0;
+    int races = 0;
+    int runners = 0;
+    int horses = 0;
+    int files = 0;
+    long long bytes = 0;
+};
+
+// Writes the files under dir, which must be missing or empty (the folder is
+// created). Throws std::runtime_error naming the folder or file on failure.
+SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week);
+
+} // namespace pw::sample
