@@ -24,5 +24,7 @@ int Download(Context& ctx);
 int Realtime(Context& ctx);
 int RaceList(Context& ctx);
 int Jvlink(Context& ctx);
+int Meetings(Context& ctx);
+int Races(Context& ctx);
 
 } // namespace pw::cli

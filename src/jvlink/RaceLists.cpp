@@ -1,0 +1,240 @@
+#include "jvlink/RaceLists.h"
+
+#include "records/Den.h"
+#include "text/Val.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace pw {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view kHint = "リストにマウスを合わせダブルクリック";
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool Contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
+
+// Which race card files a list reads.
+struct FilePattern {
+    std::string date;        // yyyymmdd, or "" for every day
+    bool skipBareRa = false; // also skip names containing "RA.txt"
+    bool Matches(std::string_view name) const {
+        if (!name.starts_with("RA") || !EndsWith(name, ".txt") || Contains(name, "00.txt")) {
+            return false;
+        }
+        if (skipBareRa && Contains(name, "RA.txt")) {
+            return false;
+        }
+        if (date.empty()) {
+            return true;
+        }
+        // "RA" + date + four characters (track and race) + ".txt"
+        return name.size() == 2 + date.size() + 4 + 4 && name.substr(2, date.size()) == date;
+    }
+};
+
+// The paths of the matching files of the folder, sorted by name. A missing
+// or unreadable folder holds none.
+std::vector<std::string> RaceFiles(const std::string& denDir, const FilePattern& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(denDir.empty() ? "." : denDir, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (pattern.Matches(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (auto& name : names) {
+        name = denDir + name;
+    }
+    return names;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool AllDigits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "yyyy/mm/dd" as a date.
+std::optional<year_month_day> ParseDate(std::string_view s) {
+    if (s.size() != 10 || s[4] != '/' || s[7] != '/' || !AllDigits(s.substr(0, 4)) ||
+        !AllDigits(s.substr(5, 2)) || !AllDigits(s.substr(8, 2))) {
+        return std::nullopt;
+    }
+    year_month_day d{year{static_cast<int>(Val(s.substr(0, 4)))},
+                     month{static_cast<unsigned>(Val(s.substr(5, 2)))},
+                     day{static_cast<unsigned>(Val(s.substr(8, 2)))}};
+    return d.ok() ? std::optional(d) : std::nullopt;
+}
+
+// The start of a race from its date "yyyy/mm/dd" and time "hh:mm".
+std::optional<local_seconds> ParseStart(std::string_view date, std::string_view time) {
+    auto d = ParseDate(date);
+    if (!d || time.size() != 5 || time[2] != ':' || !AllDigits(time.substr(0, 2)) ||
+        !AllDigits(time.substr(3, 2))) {
+        return std::nullopt;
+    }
+    int h = static_cast<int>(Val(time.substr(0, 2)));
+    int m = static_cast<int>(Val(time.substr(3, 2)));
+    if (h > 23 || m > 59) {
+        return std::nullopt;
+    }
+    return local_days{*d} + hours{h} + minutes{m};
+}
+
+// Shows the wait cursor while a list is built and leaves the window
+// enabled with its normal cursor however the build ends.
+class BusyWindow {
+public:
+    explicit BusyWindow(RaceListWindow& window) : window_(window) { window_.waitCursor = true; }
+    ~BusyWindow() {
+        window_.waitCursor = false;
+        window_.enabled = true;
+    }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+    void Disable() { window_.enabled = false; }
+
+private:
+    RaceListWindow& window_;
+};
+
+struct FillResult {
+    long long runners = 0;
+    std::string lastDate; // JvDate of the last race read
+};
+
+// Adds a race row for every file that holds a race card and orders the rows
+// by race key.
+FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& paths, local_seconds now,
+                     Progress& progress) {
+    FillResult result;
+    for (const auto& path : paths) {
+        JvDen den;
+        den.Jv_Open(path);
+        window.status.SetText(4, den.Baba() + " " + den.Race() + "R " + Trim(den.Ryakusyo6()));
+        progress.Pump();
+        if (!den.File()) {
+            continue;
+        }
+        std::vector<std::string> sub = {
+            den.Race(),      den.Class(),  Trim(den.Ryakusyo6()), den.Tosu(), den.Kyori() + den.TrackRyaku(),
+            den.StartTime(), den.JvDate(), den.DateBabaRace()};
+        auto start = ParseStart(sub[RaceColumn::Date - 1], sub[RaceColumn::StartTime - 1]);
+        size_t row = window.races.Add(den.Baba(), std::move(sub));
+        window.races.SetChecked(row, start && *start >= now);
+        result.runners += static_cast<long long>(Val(den.Tosu()));
+        result.lastDate = den.JvDate();
+    }
+    window.races.Sort(RaceColumn::RaceKey, SortOrder::Ascending);
+    return result;
+}
+
+std::string Totals(size_t files, long long runners) {
+    return "開催 " + std::to_string(files) + "レース　" + std::to_string(runners) + " 頭";
+}
+
+} // namespace
+
+local_seconds LocalNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    local_days d{year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
+                 day{static_cast<unsigned>(tm.tm_mday)}};
+    return d + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
+}
+
+year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, local_seconds now,
+                            Progress& progress) {
+    year_month_day meetingDate{floor<days>(now)};
+    BusyWindow busy(window);
+    FilePattern pattern;
+    pattern.skipBareRa = true;
+    auto paths = RaceFiles(denDir, pattern);
+    window.races.Clear();
+    window.meetings.Clear();
+    if (paths.empty()) {
+        return meetingDate;
+    }
+    busy.Disable();
+    FillResult filled = FillRaces(window, paths, now, progress);
+
+    // One meeting row per day, listing the day's tracks in race key order.
+    std::string date;
+    std::string previousTrack;
+    std::optional<size_t> meeting;
+    for (size_t i = 0; i < window.races.Count(); ++i) {
+        const std::string& raceDate = window.races.Text(i, RaceColumn::Date);
+        const std::string& track = window.races.Text(i, 0);
+        if (!meeting || raceDate != date) {
+            date = raceDate;
+            meeting = window.meetings.Add(date, {""});
+            previousTrack.clear();
+        } else if (track == previousTrack) {
+            continue;
+        }
+        previousTrack = track;
+        std::string tracks = Trim(window.meetings.Text(*meeting, 1) + " " + track);
+        window.meetings.SetText(*meeting, 1, std::move(tracks));
+    }
+    if (!window.races.Empty()) {
+        if (auto first = ParseDate(window.races.Text(0, RaceColumn::Date))) {
+            meetingDate = *first;
+        }
+    }
+    window.meetings.Sort(0, SortOrder::Descending);
+
+    window.status.SetText(4, Totals(paths.size(), filled.runners));
+    window.status.SetText(5, std::string(kHint));
+    return meetingDate;
+}
+
+year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, local_seconds now) {
+    NullProgress progress;
+    return ListMeetings(window, denDir, now, progress);
+}
+
+void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
+                    local_seconds now, Progress& progress) {
+    BusyWindow busy(window);
+    FilePattern pattern;
+    pattern.date = std::string(date);
+    auto paths = RaceFiles(denDir, pattern);
+    window.races.Clear();
+    if (paths.empty()) {
+        return;
+    }
+    busy.Disable();
+    FillResult filled = FillRaces(window, paths, now, progress);
+    window.status.SetText(4, Totals(paths.size(), filled.runners));
+    window.status.SetText(5, filled.lastDate + "　" + std::string(kHint));
+}
+
+void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
+                    local_seconds now) {
+    NullProgress progress;
+    ListRacesOfDay(window, denDir, date, now, progress);
+}
+
+} // namespace pw
