@@ -1,5 +1,6 @@
 #include "prediction/Summary.h"
 
+#include "prediction/HtmlText.h"
 #include "prediction/PredictionGrid.h"
 #include "text/FixedText.h"
 
@@ -167,30 +168,6 @@ std::string HtmlColourText(const Grid& grid, int row, int col) {
         }
     }
     return ">";
-}
-
-std::string HtmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace pw

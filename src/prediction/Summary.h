@@ -42,7 +42,4 @@ std::string SummaryHtml(const Grid& grid, const SummaryColumns& columns, std::st
 // for light yellow and the other colours of the grid, ">" for any other.
 std::string HtmlColourText(const Grid& grid, int row, int col);
 
-// The text with &, <, > and " written as HTML entities.
-std::string HtmlEscape(std::string_view text);
-
 } // namespace pw

@@ -1,6 +1,5 @@
 #include "prediction/SummaryRace.h"
 
-#include "jvlink/StoreNames.h"
 #include "prediction/PrizeIndex.h"
 #include "records/Den.h"
 #include "records/Sei.h"
@@ -11,8 +10,17 @@
 #include "text/Val.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace pw {
+namespace {
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
 
 std::string RunnerFile(const std::string& denDir, const std::string& key, int horse) {
     return denDir + "SE" + key + (horse < 10 ? "0" : "") + std::to_string(horse) + ".txt";
@@ -32,7 +40,7 @@ std::string MasterFile(const std::string& denDir, const std::string& kettoNo) {
     return denDir + "RCOV/UM" + kettoNo + ".txt";
 }
 
-void ReadYosouRace(const std::string& denDir, YosouRace& race) {
+void ReadYosouGridRace(const std::string& denDir, YosouGridRace& race) {
     if (race.key.size() != 12 || !IsDigits(race.key)) {
         return;
     }
@@ -55,14 +63,14 @@ void ReadYosouRace(const std::string& denDir, YosouRace& race) {
     race.progressText = den.JvDate() + " " + den.Baba() + " " + den.Race() + "R " + den.Ryakusyo10();
 
     const bool jump = IsJumpRace(den.TrackRyaku());
-    race.horses.assign(static_cast<size_t>(race.runners), YosouHorse{});
+    race.horses.assign(static_cast<size_t>(race.runners), YosouGridHorse{});
     for (int j = 1; j <= race.runners; ++j) {
         JvSei se;
         se.Jv_Open(RunnerFile(denDir, race.key, j));
         if (!se.File()) {
             continue;
         }
-        YosouHorse& horse = race.horses[static_cast<size_t>(j - 1)];
+        YosouGridHorse& horse = race.horses[static_cast<size_t>(j - 1)];
         horse.entered = true;
         const double age = Val(se.Age());
         if (wak.File()) {
