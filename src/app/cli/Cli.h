@@ -23,6 +23,8 @@ int Predict(Context& ctx);
 int Download(Context& ctx);
 int Realtime(Context& ctx);
 int RaceList(Context& ctx);
+int Summary(Context& ctx);
+int RaceCard(Context& ctx);
 int Jvlink(Context& ctx);
 int Meetings(Context& ctx);
 int Races(Context& ctx);
