@@ -129,6 +129,7 @@ struct FillResult {
 FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& paths, local_seconds now,
                      Progress& progress) {
     FillResult result;
+    window.races.SetCheckBoxes(true);
     for (const auto& path : paths) {
         JvDen den;
         den.Jv_Open(path);

@@ -31,7 +31,8 @@ const std::map<std::string_view, Entry>& Commands() {
         {"racecard", {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
-        {"sample", {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd]  write a sample race weekend as a source folder"}},
+        {"sample",
+         {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd]  write a sample race weekend as a source folder"}},
     };
     return commands;
 }
