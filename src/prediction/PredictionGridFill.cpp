@@ -13,7 +13,7 @@
 namespace pw {
 namespace {
 
-std::vector<Pair> RacePairs(const YosouGridRace& race, bool popularityKey) {
+std::vector<Pair> RacePairs(const YosouRace& race, bool popularityKey) {
     std::vector<OrderRunner> runners;
     runners.reserve(race.horses.size());
     for (size_t i = 0; i < race.horses.size(); ++i) {
@@ -22,7 +22,7 @@ std::vector<Pair> RacePairs(const YosouGridRace& race, bool popularityKey) {
     OrderTable table(runners, "");
     if (popularityKey) {
         for (int row = 1; row <= table.Count(); ++row) {
-            const YosouGridHorse& h = race.horses[static_cast<size_t>(row - 1)];
+            const YosouHorse& h = race.horses[static_cast<size_t>(row - 1)];
             table.AdjustKey(row, h.odds, h.popularity);
         }
     }
@@ -67,7 +67,7 @@ void ColourHits(Grid& grid, int row, const PayoutFacts& payouts) {
 
 } // namespace
 
-void WritePredictionRow(const std::string& denDir, Grid& grid, int row, const YosouGridRace& race,
+void WritePredictionRow(const std::string& denDir, Grid& grid, int row, const YosouRace& race,
                         const GridFillOptions& options) {
     grid.SetText(row, PredictionColumn::Date, race.date);
     grid.SetText(row, PredictionColumn::Track, race.track);
@@ -103,10 +103,10 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
     progress.SetText(options.statusPanel, "");
     progress.SetText(options.statusPanel + 1, "");
 
-    std::vector<YosouGridRace> list(races.Count());
+    std::vector<YosouRace> list(races.Count());
     for (size_t k = 0; k < races.Count(); ++k) {
         progress.Pump();
-        YosouGridRace& race = list[k];
+        YosouRace& race = list[k];
         race.date = races.Text(k, RaceListColumn::Date);
         race.track = races.Text(k, 0);
         race.raceText = races.Text(k, RaceListColumn::Race) + "R";
@@ -116,7 +116,7 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
         }
         races.SetChecked(k, false);
         race.key = races.Text(k, RaceListColumn::Key);
-        ReadYosouGridRace(denDir, race);
+        ReadYosouRace(denDir, race);
         if (race.processed) {
             progress.SetText(options.statusPanel, race.progressText);
         }

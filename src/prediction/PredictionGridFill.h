@@ -36,7 +36,7 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
 
 // Writes one race into grid row `row`: its texts, and for a processed race
 // its pairs, payouts and hit colours (the payouts read from denDir).
-void WritePredictionRow(const std::string& denDir, Grid& grid, int row, const YosouGridRace& race,
+void WritePredictionRow(const std::string& denDir, Grid& grid, int row, const YosouRace& race,
                         const GridFillOptions& options);
 
 } // namespace pw

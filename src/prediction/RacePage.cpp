@@ -57,8 +57,8 @@ std::string BracketPalette(int bracket) {
     return palette[static_cast<size_t>(bracket)];
 }
 
-std::vector<std::string> RacePageLines(const RaceHeading& h, const YosouRace& race, const OrderTable& byHorse,
-                                       int k, const std::vector<Pair>& honshi,
+std::vector<std::string> RacePageLines(const RaceHeading& h, const YosouRunners& race,
+                                       const OrderTable& byHorse, int k, const std::vector<Pair>& honshi,
                                        const std::vector<Pair>& anato) {
     std::vector<std::string> lines;
     auto add = [&](std::string line) { lines.push_back(std::move(line)); };

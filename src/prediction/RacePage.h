@@ -31,7 +31,7 @@ std::string BracketPalette(int bracket);
 // The page's lines. byHorse: the order table back in horse-number order with
 // positions numbered (row j is horse j); k: the indexed runners; honshi and
 // anato: the pairs as horse numbers (written only when k > 3).
-std::vector<std::string> RacePageLines(const RaceHeading& heading, const YosouRace& race,
+std::vector<std::string> RacePageLines(const RaceHeading& heading, const YosouRunners& race,
                                        const OrderTable& byHorse, int k, const std::vector<Pair>& honshi,
                                        const std::vector<Pair>& anato);
 

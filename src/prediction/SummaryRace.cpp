@@ -40,7 +40,7 @@ std::string MasterFile(const std::string& denDir, const std::string& kettoNo) {
     return denDir + "RCOV/UM" + kettoNo + ".txt";
 }
 
-void ReadYosouGridRace(const std::string& denDir, YosouGridRace& race) {
+void ReadYosouRace(const std::string& denDir, YosouRace& race) {
     if (race.key.size() != 12 || !IsDigits(race.key)) {
         return;
     }
@@ -63,14 +63,14 @@ void ReadYosouGridRace(const std::string& denDir, YosouGridRace& race) {
     race.progressText = den.JvDate() + " " + den.Baba() + " " + den.Race() + "R " + den.Ryakusyo10();
 
     const bool jump = IsJumpRace(den.TrackRyaku());
-    race.horses.assign(static_cast<size_t>(race.runners), YosouGridHorse{});
+    race.horses.assign(static_cast<size_t>(race.runners), YosouHorse{});
     for (int j = 1; j <= race.runners; ++j) {
         JvSei se;
         se.Jv_Open(RunnerFile(denDir, race.key, j));
         if (!se.File()) {
             continue;
         }
-        YosouGridHorse& horse = race.horses[static_cast<size_t>(j - 1)];
+        YosouHorse& horse = race.horses[static_cast<size_t>(j - 1)];
         horse.entered = true;
         const double age = Val(se.Age());
         if (wak.File()) {

@@ -8,7 +8,7 @@
 
 namespace pw {
 
-struct YosouGridHorse {
+struct YosouHorse {
     bool entered = false;   // the runner's SE record exists
     std::string odds;       // win odds text
     std::string popularity; // win popularity text
@@ -17,7 +17,7 @@ struct YosouGridHorse {
 };
 
 // The race record of the prediction grid (one per race of the race list).
-struct YosouGridRace {
+struct YosouRace {
     bool processed = false;
     std::string key;      // race key, 12 digits
     std::string date;     // yyyy/mm/dd
@@ -25,8 +25,8 @@ struct YosouGridRace {
     std::string raceText; // race number followed by "R"
     std::string name;     // short race name, or the condition
     int runners = 0;
-    std::vector<YosouGridHorse> horses; // horse number h at h - 1
-    std::string progressText;           // date, track, race and short name for the status bar
+    std::vector<YosouHorse> horses; // horse number h at h - 1
+    std::string progressText;       // date, track, race and short name for the status bar
 };
 
 // Reads the race of race.key from the race data folder (ending "/"). When
@@ -36,7 +36,7 @@ struct YosouGridRace {
 // final result; the index from the runner's career record (CK) when its file
 // exists, else from its master record (UM), each only when it holds the
 // runner. A key that is not 12 digits reads as a missing race card.
-void ReadYosouGridRace(const std::string& denDir, YosouGridRace& race);
+void ReadYosouRace(const std::string& denDir, YosouRace& race);
 
 // The store file of a runner: "SE" + race key + horse number in two digits
 // + ".txt".

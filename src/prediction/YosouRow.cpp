@@ -19,9 +19,9 @@ bool IsDigits(const std::string& text, size_t length) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-YosouRace LoadYosouRows(const std::string& denDir, const std::string& raceKey, const JvDen& den,
-                        int indexDecimals) {
-    YosouRace race;
+YosouRunners LoadYosouRows(const std::string& denDir, const std::string& raceKey, const JvDen& den,
+                           int indexDecimals) {
+    YosouRunners race;
     const int n = std::clamp(static_cast<int>(Val(den.Tosu())), 0, 99);
     race.rows.resize(static_cast<size_t>(n));
 

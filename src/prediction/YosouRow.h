@@ -39,8 +39,8 @@ struct YosouRow {
     double index = 0;          // 0: no index
 };
 
-// The race's runners and payouts.
-struct YosouRace {
+// The race's runners and payouts, as the race page and the race card read them.
+struct YosouRunners {
     PayoutFacts payouts;
     bool odds = false;          // a win odds record exists
     std::vector<YosouRow> rows; // rows[j - 1] is horse number j
@@ -52,7 +52,7 @@ bool IsDigits(const std::string& text, size_t length);
 // Reads the runners of the opened race card `den` (runner count Tosu) from
 // the race data folder denDir (ending "/"); raceKey is the race's 12-digit
 // key. indexDecimals: PageIndexDecimals or GridIndexDecimals.
-YosouRace LoadYosouRows(const std::string& denDir, const std::string& raceKey, const JvDen& den,
-                        int indexDecimals);
+YosouRunners LoadYosouRows(const std::string& denDir, const std::string& raceKey, const JvDen& den,
+                           int indexDecimals);
 
 } // namespace pw

@@ -128,7 +128,7 @@ void kzRACE::RACE_VIEW(const std::string& raceKey) {
 
     // The runners with their finishes (provisional ones from the place
     // payouts) and their index kept to two decimals.
-    const YosouRace race = LoadYosouRows(denDir_, raceKey, den, PageIndexDecimals);
+    const YosouRunners race = LoadYosouRows(denDir_, raceKey, den, PageIndexDecimals);
     const int rows = static_cast<int>(race.rows.size());
     auto rowOf = [&](int h) -> const YosouRow& { return race.rows[static_cast<size_t>(h - 1)]; };
 

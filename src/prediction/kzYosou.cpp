@@ -39,7 +39,7 @@ std::optional<std::string> kzYosou::RACE_VIEW(Progress& progress, const std::str
     progress.SetText(4, baba + " " + raceNo + "R " + den.JokenWide() + " " + den.Ryakusyo10() + " " +
                             den.JvDate());
 
-    YosouRace race = LoadYosouRows(denDir_, raceKey, den, PageIndexDecimals);
+    YosouRunners race = LoadYosouRows(denDir_, raceKey, den, PageIndexDecimals);
     const int n = static_cast<int>(race.rows.size());
     std::vector<OrderRunner> runners;
     runners.reserve(race.rows.size());
