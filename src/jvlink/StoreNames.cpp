@@ -72,11 +72,6 @@ std::string Txt(std::string name) {
 
 } // namespace
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string_view RecordText(std::string_view buffer) {
     size_t end = buffer.find("\r\n");
     return end == std::string_view::npos ? buffer : buffer.substr(0, end);

@@ -7,13 +7,12 @@
 // numbers and codes, and one of the known record ids. Any other record gets
 // no name, so no record can name a path outside the store.
 
+#include "text/Digits.h"
+
 #include <string>
 #include <string_view>
 
 namespace pw {
-
-// True when the text is not empty and holds only the digits 0-9.
-bool IsDigits(std::string_view text);
 
 // The record of a JVRead buffer: its text up to the first CR LF (the whole
 // buffer when there is none).

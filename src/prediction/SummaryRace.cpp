@@ -3,9 +3,11 @@
 #include "prediction/PrizeIndex.h"
 #include "records/Den.h"
 #include "records/Sei.h"
+#include "records/StorePaths.h"
 #include "records/Syu.h"
 #include "records/Uma.h"
 #include "records/vWak.h"
+#include "text/Digits.h"
 #include "text/FixedText.h"
 #include "text/Val.h"
 
@@ -13,35 +15,8 @@
 #include <string_view>
 
 namespace pw {
-namespace {
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-} // namespace
-
-std::string RunnerFile(const std::string& denDir, const std::string& key, int horse) {
-    return denDir + "SE" + key + (horse < 10 ? "0" : "") + std::to_string(horse) + ".txt";
-}
-
-std::string CareerFile(const std::string& denDir, const std::string& kettoNo) {
-    if (kettoNo.size() != 10 || !IsDigits(kettoNo)) {
-        return {};
-    }
-    return denDir + "RCOV/CK" + kettoNo + ".txt";
-}
-
-std::string MasterFile(const std::string& denDir, const std::string& kettoNo) {
-    if (kettoNo.size() != 10 || !IsDigits(kettoNo)) {
-        return {};
-    }
-    return denDir + "RCOV/UM" + kettoNo + ".txt";
-}
-
 void ReadYosouRace(const std::string& denDir, YosouRace& race) {
-    if (race.key.size() != 12 || !IsDigits(race.key)) {
+    if (!IsDigits(race.key, 12)) {
         return;
     }
     JvDen den;

@@ -3,6 +3,8 @@
 // store: the race's texts and, per horse number, the win odds and popularity
 // and the prize index kept to one decimal.
 
+#include "records/StorePaths.h"
+
 #include <string>
 #include <vector>
 
@@ -37,14 +39,5 @@ struct YosouRace {
 // exists, else from its master record (UM), each only when it holds the
 // runner. A key that is not 12 digits reads as a missing race card.
 void ReadYosouRace(const std::string& denDir, YosouRace& race);
-
-// The store file of a runner: "SE" + race key + horse number in two digits
-// + ".txt".
-std::string RunnerFile(const std::string& denDir, const std::string& key, int horse);
-
-// The career (CK) and master (UM) files of a horse with a 10-digit pedigree
-// number under "RCOV/"; "" for any other number.
-std::string CareerFile(const std::string& denDir, const std::string& kettoNo);
-std::string MasterFile(const std::string& denDir, const std::string& kettoNo);
 
 } // namespace pw

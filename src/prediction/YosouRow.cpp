@@ -1,10 +1,10 @@
 #include "prediction/YosouRow.h"
 
-#include "prediction/NumberFormat.h"
 #include "prediction/PrizeIndex.h"
 #include "records/Den.h"
 #include "records/Pay.h"
 #include "records/Sei.h"
+#include "records/StorePaths.h"
 #include "records/Syu.h"
 #include "records/Uma.h"
 #include "records/vWak.h"
@@ -13,11 +13,6 @@
 #include <algorithm>
 
 namespace pw {
-
-bool IsDigits(const std::string& text, size_t length) {
-    return text.size() == length &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 YosouRunners LoadYosouRows(const std::string& denDir, const std::string& raceKey, const JvDen& den,
                            int indexDecimals) {
@@ -41,7 +36,7 @@ YosouRunners LoadYosouRows(const std::string& denDir, const std::string& raceKey
     for (int j = 1; j <= n; ++j) {
         YosouRow& row = race.rows[static_cast<size_t>(j - 1)];
         JvSei sei;
-        sei.Jv_Open(denDir + "SE" + raceKey + FormatNumber(j, "00") + ".txt");
+        sei.Jv_Open(RunnerFile(denDir, raceKey, j));
         if (!sei.File()) {
             continue;
         }
@@ -73,9 +68,9 @@ YosouRunners LoadYosouRows(const std::string& denDir, const std::string& raceKey
             continue;
         }
         JvSYU ck;
-        ck.Jv_Open(denDir + "RCOV/CK" + row.kettoNo + ".txt");
+        ck.Jv_Open(CareerFile(denDir, row.kettoNo));
         JvUma um;
-        um.Jv_Open(denDir + "RCOV/UM" + row.kettoNo + ".txt");
+        um.Jv_Open(MasterFile(denDir, row.kettoNo));
         if (um.File() && um.KettoNo() == row.kettoNo) {
             row.birthDay = um.BirthDay();
         }

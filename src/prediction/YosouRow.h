@@ -8,6 +8,7 @@
 //   empty row (bracket 0, no name, age 0, index 0).
 
 #include "prediction/PairHits.h"
+#include "text/Digits.h"
 
 #include <string>
 #include <vector>
@@ -45,9 +46,6 @@ struct YosouRunners {
     bool odds = false;          // a win odds record exists
     std::vector<YosouRow> rows; // rows[j - 1] is horse number j
 };
-
-// True when the text is a run of `length` ASCII digits.
-bool IsDigits(const std::string& text, size_t length);
 
 // Reads the runners of the opened race card `den` (runner count Tosu) from
 // the race data folder denDir (ending "/"); raceKey is the race's 12-digit

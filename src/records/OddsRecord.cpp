@@ -88,15 +88,16 @@ std::string OddsRecord::GetOddsDate() const {
 }
 
 void OddsRecord::Jv_Open(const std::string& path) {
-    std::optional<std::string> record;
-    if (auto bytes = ReadOddsFile(path, lineLength_)) {
+    auto bytes = ReadOddsFile(path, lineLength_);
+    std::optional<std::string_view> last;
+    if (bytes) {
         ForEachLine(*bytes, [&](std::string_view line) {
-            record.emplace(line); // the last one stays
+            last = line;
             return true;
         });
     }
-    if (record) {
-        Take(std::move(*record));
+    if (last) {
+        Take(std::move(*bytes), *last);
     } else {
         Close();
     }
@@ -135,7 +136,7 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& time) 
         });
     }
     if (picked) {
-        Take(std::string(*picked));
+        Take(std::move(*bytes), *picked);
     } else {
         Close();
     }
@@ -159,6 +160,9 @@ void OddsRecord::AddHeader(PropertyList& list) const {
 }
 
 void OddsRecord::AddRanking(PropertyList& list, const OddsRanking& ranking) const {
+    if (ranking.Size() == 0) {
+        return; // not ranked
+    }
     for (int h = 1; h <= runners_; ++h) {
         list.emplace_back(IndexName("Rank", h), std::to_string(ranking.Rank(h)));
     }
@@ -175,8 +179,13 @@ std::string OddsRecord::IndexName(std::string_view name, int a, int b) {
     return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
 }
 
-void OddsRecord::Take(std::string record) {
-    record_.Assign(std::move(record));
+void OddsRecord::Take(std::string bytes, std::string_view line) {
+    if (line.data() == bytes.data()) {
+        bytes.resize(line.size()); // the file is this one record: no copy
+        record_.Assign(std::move(bytes));
+    } else {
+        record_.Assign(std::string(line));
+    }
     file_ = true;
     int runners = static_cast<int>(Val(SjisBytes(Line(), kRegisteredPos, 2)));
     runners_ = std::clamp(runners, 0, maxHorse_);

@@ -74,14 +74,16 @@ protected:
 
     // File, OddsTime, OddsDate, GetOdds, Tosu and GetOddsDate.
     void AddHeader(PropertyList& list) const;
-    // Rank(h) for every runner and RankUma(k) for every ranked position.
+    // Rank(h) for every runner and RankUma(k) for every ranked position;
+    // nothing before the horses are ranked.
     void AddRanking(PropertyList& list, const OddsRanking& ranking) const;
     // "Name(i)" and "Name(a,b)".
     static std::string IndexName(std::string_view name, int i);
     static std::string IndexName(std::string_view name, int a, int b);
 
 private:
-    void Take(std::string record);
+    // Makes the line, a part of the file's bytes, the current record.
+    void Take(std::string bytes, std::string_view line);
     void Close();
     // The path of stem + extension in the race data folder, or "" for a stem
     // that would leave the folder.

@@ -5,6 +5,8 @@
 #include "text/Val.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace pw {
 
@@ -16,44 +18,100 @@ constexpr size_t kFirstEntry = 40;
 constexpr size_t kEntrySize = 17;
 constexpr size_t kOddsOffset = 6;
 constexpr int kDigits = 7;
+constexpr size_t kOddsWidth = 7;
 
-std::int16_t ParseHorse(std::string_view field, std::int16_t blank) {
+std::int8_t ParseHorse(std::string_view field, std::int8_t blank) {
     if (field.find_first_not_of(' ') == std::string_view::npos) {
         return blank;
     }
-    if (field.size() == 2 && field[0] >= '0' && field[0] <= '9' && field[1] >= '0' && field[1] <= '9') {
-        return static_cast<std::int16_t>((field[0] - '0') * 10 + (field[1] - '0'));
+    return static_cast<std::int8_t>(std::clamp(Val(field), -99.0, 99.0)); // a damaged field
+}
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// True when all eight bytes are the digits '0'..'9'.
+bool AllDigits(std::uint64_t w) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
+    return (w & kHigh) == kDigitHigh && ((w + 0x0606060606060606ULL) & kHigh) == kDigitHigh;
+}
+
+// The number of eight digits, the first byte (lowest address) the most
+// significant.
+std::uint32_t EightDigits(std::uint64_t w) {
+    w -= 0x3030303030303030ULL;
+    if constexpr (std::endian::native == std::endian::big) {
+        w = __builtin_bswap64(w);
     }
-    return static_cast<std::int16_t>(std::clamp(Val(field), -99.0, 99.0)); // a damaged field
+    w = (w * 10) + (w >> 8);
+    w = (((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((w >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    return static_cast<std::uint32_t>(w);
 }
 
 } // namespace
+
+// The usual entry: three two-digit horse numbers and seven digits of odds,
+// checked and converted eight bytes at a time. Anything else goes the long
+// way.
+inline bool vTan3::ParseDigits(const char* s, Entry& e) {
+    std::uint64_t head = Load8(s);     // horses 1-3, odds digits 1-2
+    std::uint64_t tail = Load8(s + 5); // last digit of horse 3, odds digits 1-7
+    if (!AllDigits(head) || !AllDigits(tail)) {
+        return false;
+    }
+    // Pairs of digits into two-digit numbers: byte 2i holds horse i + 1.
+    std::uint64_t d = head - 0x3030303030303030ULL;
+    if constexpr (std::endian::native == std::endian::big) {
+        d = __builtin_bswap64(d);
+    }
+    d = d * 10 + (d >> 8);
+    e.horse[0] = static_cast<std::int8_t>(d & 0xFF);
+    e.horse[1] = static_cast<std::int8_t>(d >> 16 & 0xFF);
+    e.horse[2] = static_cast<std::int8_t>(d >> 32 & 0xFF);
+    e.tenths =
+        static_cast<std::int32_t>(EightDigits(tail) - static_cast<std::uint32_t>(s[5] - '0') * 10000000u);
+    e.kind = e.tenths ? OddsField::Kind::Number : OddsField::Kind::Zero;
+    return true;
+}
+
+vTan3::Entry vTan3::ParseDamaged(std::string_view entry) {
+    Entry e = kBlankEntry;
+    for (size_t i = 0; i < 3; ++i) {
+        if (2 * i < entry.size()) {
+            e.horse[i] = ParseHorse(entry.substr(2 * i, 2), kBlankHorse);
+        }
+    }
+    if (kOddsOffset < entry.size()) {
+        OddsField odds = OddsField::Parse(entry.substr(kOddsOffset, kOddsWidth));
+        e.kind = odds.kind;
+        e.tenths = odds.tenths;
+    }
+    return e;
+}
 
 vTan3::vTan3(std::string denDir) : OddsRecord(std::move(denDir), kLineLength, 18) {}
 
 void vTan3::Opened() {
     ranking_.Clear();
-    entries_.clear();
     if (!File()) {
+        entries_.clear();
         return;
     }
     std::string_view line = Line();
-    entries_.resize(kEntries, Entry{{kBlankHorse, kBlankHorse, kBlankHorse}, {}});
+    entries_.resize(kEntries);
     for (size_t k = 0; k < kEntries; ++k) {
         size_t begin = kFirstEntry + k * kEntrySize;
-        if (begin >= line.size()) {
-            break;
-        }
-        std::string_view entry = line.substr(begin, kEntrySize);
         Entry& e = entries_[k];
-        for (size_t i = 0; i < 3; ++i) {
-            if (2 * i < entry.size()) {
-                e.horse[i] = ParseHorse(entry.substr(2 * i, 2), kBlankHorse);
-            }
+        if (begin + kEntrySize <= line.size() && ParseDigits(line.data() + begin, e)) {
+            continue;
         }
-        if (kOddsOffset < entry.size()) {
-            e.odds = OddsField::Parse(entry.substr(kOddsOffset, kDigits));
-        }
+        e = begin < line.size() ? ParseDamaged(line.substr(begin, kEntrySize)) : kBlankEntry;
     }
 }
 
@@ -72,7 +130,7 @@ std::string vTan3::HorseText(int p, int i) const {
 std::string vTan3::Odds(int a, int b, int c) const {
     int n = RunnerCount();
     const Entry* e = a <= n && b <= n && c <= n ? At(TrifectaPosition(a, b, c)) : nullptr;
-    return e ? OddsText(e->odds, kDigits) : "";
+    return e ? OddsText(e->Odds(), kDigits) : "";
 }
 
 std::string vTan3::Uma(int a, int b, int c) const {
@@ -86,12 +144,12 @@ std::string vTan3::zOdds(int p) const {
     if (!e) {
         return {};
     }
-    switch (e->odds.kind) {
+    switch (e->kind) {
     case OddsField::Kind::Cancelled:
         return FixRight(kCancelledText, kDigits);
     case OddsField::Kind::Zero:
     case OddsField::Kind::Number:
-        return OddsNumberText(e->odds.tenths, kDigits);
+        return OddsNumberText(e->tenths, kDigits);
     default:
         return {};
     }

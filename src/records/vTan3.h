@@ -45,14 +45,19 @@ public:
     PropertyList Properties() const override;
 
 private:
-    // One parsed entry of the record.
+    // One parsed entry of the record, 8 bytes.
     struct Entry {
-        std::int16_t horse[3]; // horse numbers; kBlankHorse for a blank field
-        OddsField odds;
+        std::int32_t tenths;  // the odds times ten, for OddsField::Kind::Number
+        std::int8_t horse[3]; // horse numbers; kBlankHorse for a blank field
+        OddsField::Kind kind; // what the odds field holds
+        OddsField Odds() const { return {kind, tenths}; }
     };
-    static constexpr std::int16_t kBlankHorse = INT16_MIN;
+    static constexpr std::int8_t kBlankHorse = INT8_MIN;
+    static constexpr Entry kBlankEntry{0, {kBlankHorse, kBlankHorse, kBlankHorse}, OddsField::Kind::Blank};
 
     void Opened() override;
+    static bool ParseDigits(const char* entry, Entry& e);
+    static Entry ParseDamaged(std::string_view entry);
     const Entry* At(int p) const;
     std::string HorseText(int p, int i) const;
 

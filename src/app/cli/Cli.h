@@ -25,6 +25,7 @@ int Realtime(Context& ctx);
 int RaceList(Context& ctx);
 int Summary(Context& ctx);
 int RaceCard(Context& ctx);
+int Record(Context& ctx);
 int Jvlink(Context& ctx);
 int Meetings(Context& ctx);
 int Races(Context& ctx);

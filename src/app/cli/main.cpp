@@ -24,6 +24,7 @@ const std::map<std::string_view, Entry>& Commands() {
         {"meetings",
          {pw::cli::Meetings, "meetings                 list the meeting days of the local store"}},
         {"races", {pw::cli::Races, "races [yyyymmdd]         races of a day (of every day without one)"}},
+        {"record", {pw::cli::Record, "record FILE              print the properties of a store file's record"}},
         {"predict",
          {pw::cli::Predict, "predict KEY...|--day yyyymmdd  write the race pages, print their paths"}},
         {"summary",
