@@ -23,6 +23,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace pw::cli {
 
@@ -81,10 +82,8 @@ int Record(Context& ctx) {
     }
     auto reader = Readers().find(prefix);
     if (reader == Readers().end()) {
-        ctx.err << "pursewright-cli: " << path
-                << ": unknown record file (names begin with RA, SE, HR, CK, UM, HN, DM, AV, JC, WH, ZO, UO, "
-                   "WO, SO, "
-                   "YO or QO)\n";
+        ctx.err << "pursewright-cli: " << path << ": no record class reads files named \"" << prefix
+                << "...\"\n";
         return 1;
     }
     std::error_code ec;
