@@ -34,6 +34,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -346,7 +347,19 @@ TEST(Fuzz, DamagedRecordsNeverCrashAnyRecordClass) {
             }
             Mutate(bytes, rng);
             WriteBytes(path, bytes);
-            read += target.exercise(dir.str(), path, rng);
+            try {
+                read += target.exercise(dir.str(), path, rng);
+            } catch (const std::exception& e) {
+                // Keep the input for replay with "record FILE".
+                std::string kept =
+                    (std::filesystem::temp_directory_path() /
+                     ("pw-fuzz-" + std::string(target.id) + "-" + std::to_string(i) + target.extension))
+                        .string();
+                WriteBytes(kept, bytes);
+                ADD_FAILURE() << target.name << ", iteration " << i << ": " << e.what() << " (input kept in "
+                              << kept << ")";
+                break;
+            }
         }
         EXPECT_GT(read, 0u);
         if (std::getenv("PW_FUZZ_VERBOSE")) {
