@@ -83,10 +83,6 @@ std::string RemoveAll(std::string s, std::string_view what) {
     return s;
 }
 
-std::string Flag(bool b) {
-    return b ? "True" : "False";
-}
-
 // The pace letter for a lap sum: "H" up to hMax, "M" up to mMax, "S" above.
 std::string PaceOf(int t, int hMax, int mMax) {
     if (t <= hMax) {
@@ -560,7 +556,7 @@ std::string JvDen::LuckeyNumber() const {
 
 PropertyList JvDen::Properties() const {
     PropertyList p = {
-        {"File", Flag(File())},
+        {"File", FlagText(File())},
         {"Year", Year()},
         {"Month", Month()},
         {"Day", Day()},
@@ -603,7 +599,7 @@ PropertyList JvDen::Properties() const {
     p.emplace_back("DateBabaRace", DateBabaRace());
     p.emplace_back("StartTime", StartTime());
     p.emplace_back("Tosu", Tosu());
-    p.emplace_back("DataKubunSei", Flag(DataKubunSei()));
+    p.emplace_back("DataKubunSei", FlagText(DataKubunSei()));
     p.emplace_back("Class", Class());
     p.emplace_back("JokenWide", JokenWide());
     p.emplace_back("JokenRyaku", JokenRyaku());
@@ -651,7 +647,7 @@ int vDen::Wakjun(int u) const {
 
 PropertyList vDen::Properties() const {
     PropertyList p = {
-        {"File", Flag(File())},
+        {"File", FlagText(File())},
         {"Year", Year()},
         {"Month", Month()},
         {"Day", Day()},
@@ -675,7 +671,7 @@ PropertyList vDen::Properties() const {
         {"xDate", xDate()},
         {"JraDate", JraDate()},
         {"Week", Week()},
-        {"DataKubunSei", Flag(DataKubunSei())},
+        {"DataKubunSei", FlagText(DataKubunSei())},
         {"JokenRyaku", JokenRyaku()},
     };
     for (int u = 1; u <= tosu_ && u <= 18; ++u) {

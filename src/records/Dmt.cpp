@@ -125,7 +125,7 @@ std::string vDmt::DataKubunTEXT() const {
 
 PropertyList vDmt::Properties() const {
     PropertyList list;
-    list.emplace_back("File", File() ? "-1" : "0");
+    list.emplace_back("File", FlagText(File()));
     list.emplace_back("DataKubunTEXT", DataKubunTEXT());
     auto each = [&list](const char* name, auto get) {
         for (int i = 1; i <= kEntries; ++i) {

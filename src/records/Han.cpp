@@ -148,7 +148,7 @@ std::string JvHan::HansyokuNumM() const {
 
 PropertyList JvHan::Properties() const {
     return {
-        {"File", File() ? "-1" : "0"},
+        {"File", FlagText(File())},
         {"head", head()},
         {"DataKubun", DataKubun()},
         {"MakeYear", MakeYear()},

@@ -151,7 +151,7 @@ std::string OddsRecord::Text(int pos, int len) const {
 }
 
 void OddsRecord::AddHeader(PropertyList& list) const {
-    list.emplace_back("File", file_ ? "True" : "False");
+    list.emplace_back("File", FlagText(file_));
     list.emplace_back("OddsTime", OddsTime());
     list.emplace_back("OddsDate", OddsDate());
     list.emplace_back("GetOdds", GetOdds());

@@ -413,7 +413,7 @@ std::string PayRecord::HenkanDoWak(int b) const {
 
 PropertyList PayRecord::Properties() const {
     PropertyList p = {
-        {"File", File() ? "True" : "False"},
+        {"File", FlagText(File())},
         {"Year", Year()},
         {"Month", Month()},
         {"Day", Day()},

@@ -13,6 +13,11 @@ namespace pw {
 // order the class lists them; indexed ones are named "Name(i)".
 using PropertyList = std::vector<std::pair<std::string, std::string>>;
 
+// A yes/no property as the program writes it: "-1" for true, "0" for false.
+inline std::string FlagText(bool value) {
+    return value ? "-1" : "0";
+}
+
 // The CR LF terminated lines of a store file (a last line without CR LF
 // counts too). Empty when the file is missing or unreadable.
 std::vector<std::string> ReadRecordLines(const std::string& path);

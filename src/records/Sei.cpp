@@ -149,7 +149,7 @@ std::string SeiRecord::Field(const FieldLayout& field, int n) const {
 
 std::string SeiRecord::DigitField(const FieldLayout& field, int n) const {
     std::string text = Field(field, n);
-    return AllDigits(text) ? text : std::string();
+    return text.size() == static_cast<size_t>(field.length) && AllDigits(text) ? text : std::string();
 }
 
 std::string SeiRecord::id() const {
@@ -335,9 +335,9 @@ Colour SeiRecord::Wkcfont(int n) {
 void SeiRecord::AddCommonRace(PropertyList& list) const {
     list.emplace_back("id", id());
     list.emplace_back("DataKubun", DataKubun());
-    list.emplace_back("DataFile", DataFile() ? "-1" : "0");
-    list.emplace_back("DataKubunSei", DataKubunSei() ? "-1" : "0");
-    list.emplace_back("DataKubunKakutei", DataKubunKakutei() ? "-1" : "0");
+    list.emplace_back("DataFile", FlagText(DataFile()));
+    list.emplace_back("DataKubunSei", FlagText(DataKubunSei()));
+    list.emplace_back("DataKubunKakutei", FlagText(DataKubunKakutei()));
     list.emplace_back("Year", Year());
     list.emplace_back("Month", Month());
     list.emplace_back("Day", Day());
@@ -578,7 +578,7 @@ std::string JvSei::TimeDiff() const {
     if (t.empty()) {
         return {};
     }
-    if ((t[0] != '-' && t[0] != '+') || !AllDigits(t.substr(1))) {
+    if (t.size() != 4 || (t[0] != '-' && t[0] != '+') || !AllDigits(t.substr(1))) {
         return std::string(5, ' ');
     }
     return FixRight(t.substr(0, 1) + NoLeadingZeros(t.substr(1, 2)), 3) + "." + t.substr(3, 1);
@@ -610,7 +610,7 @@ std::string JvSei::Kyakusitu() const {
 
 PropertyList JvSei::Properties() const {
     PropertyList list;
-    list.emplace_back("File", File() ? "-1" : "0");
+    list.emplace_back("File", FlagText(File()));
     list.emplace_back("Count", std::to_string(Count()));
     AddCommonRace(list);
     list.emplace_back("xDate", xDate());
@@ -822,7 +822,7 @@ std::string vSei::Odds() const {
     if (o == "0000") {
         return "ﾄﾘｹｼ";
     }
-    return AllDigits(o) ? OddsText(o) : std::string();
+    return o.size() == 4 && AllDigits(o) ? OddsText(o) : std::string();
 }
 
 std::string vSei::HaronTimeL4() const {
@@ -835,7 +835,7 @@ std::string vSei::HaronTimeL3() const {
 
 std::string vSei::TimeDiff() const {
     std::string t = Field(kTimeDiff);
-    if (t.empty() || (t[0] != '-' && t[0] != '+') || !AllDigits(t.substr(1))) {
+    if (t.size() != 4 || (t[0] != '-' && t[0] != '+') || !AllDigits(t.substr(1))) {
         return {};
     }
     return t.substr(0, 1) + FixNum(t.substr(1, 2), 2) + "." + t.substr(3, 1);
@@ -871,7 +871,7 @@ std::string vSei::Kyakusitu() const {
 
 PropertyList vSei::Properties() const {
     PropertyList list;
-    list.emplace_back("File", File() ? "-1" : "0");
+    list.emplace_back("File", FlagText(File()));
     AddCommonRace(list);
     list.emplace_back("xDate", xDate());
     list.emplace_back("JvDate", JvDate());

@@ -74,7 +74,7 @@ protected:
 
     // The field's text; "" when the record is missing or too short for it.
     std::string Field(const FieldLayout& field, int n = 1) const;
-    // The field when it holds only ASCII digits, else "".
+    // The field when it holds its full width of ASCII digits, else "".
     std::string DigitField(const FieldLayout& field, int n = 1) const;
     void AddCommonRace(PropertyList& list) const;
 

@@ -318,7 +318,7 @@ int JvSYU::Seiseki_Chaku_Track(std::string_view surface, std::string_view track,
 
 PropertyList JvSYU::Properties() const {
     PropertyList list;
-    list.emplace_back("File", File() ? "-1" : "0");
+    list.emplace_back("File", FlagText(File()));
     AddCommon(list);
     list.emplace_back("DataKubun", DataKubun());
     auto grid = [&list](const char* name, int count, auto get) {

@@ -262,7 +262,7 @@ Colour JvUma::LuckeyColor(std::string_view dayNumber, std::string_view horseNumb
 
 PropertyList JvUma::Properties() const {
     PropertyList list;
-    list.emplace_back("File", File() ? "-1" : "0");
+    list.emplace_back("File", FlagText(File()));
     AddCommon(list);
     list.emplace_back("DataKubun", DataKubun());
     for (int b = 1; b <= 6; ++b) {

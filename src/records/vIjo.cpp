@@ -35,7 +35,7 @@ std::string vIjo::IjyoRyaku() const {
 }
 
 PropertyList vIjo::Properties() const {
-    return {{"File", File() ? "True" : "False"}, {"Ijyo", Ijyo()}, {"IjyoRyaku", IjyoRyaku()}};
+    return {{"File", FlagText(File())}, {"Ijyo", Ijyo()}, {"IjyoRyaku", IjyoRyaku()}};
 }
 
 } // namespace pw

@@ -46,7 +46,7 @@ std::string vJokey::Minarai() const {
 }
 
 PropertyList vJokey::Properties() const {
-    return {{"File", File() ? "True" : "False"},
+    return {{"File", FlagText(File())},
             {"Futan", Futan()},
             {"KisiCode", KisiCode()},
             {"Kisi", Kisi()},

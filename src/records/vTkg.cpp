@@ -55,7 +55,7 @@ std::string vTkg::Zogen(int i) const {
 }
 
 PropertyList vTkg::Properties() const {
-    PropertyList p = {{"File", File() ? "True" : "False"}};
+    PropertyList p = {{"File", FlagText(File())}};
     for (int i = 1; i <= kBatai.count; ++i) {
         p.emplace_back("Batai(" + std::to_string(i) + ")", Batai(i));
     }

@@ -312,7 +312,7 @@ PropertyList vWak::Properties() const {
     perBracket("WkRenColor", [&](int x) { return HtmlColour(WkRenColor(x)); });
     perRunner("Wkcfont", [&](int h) { return HtmlColour(Wkcfont(h)); });
     perBracket("WkRenfont", [&](int x) { return HtmlColour(WkRenfont(x)); });
-    list.emplace_back("UmaOdds", UmaOdds() ? "True" : "False");
+    list.emplace_back("UmaOdds", FlagText(UmaOdds()));
     perBracket("WakNinki", [&](int x) { return WakNinki(x); });
     for (int k = 1; k <= winRanking_.Size(); ++k) {
         list.emplace_back("SrtTanUma(" + std::to_string(k) + ")", std::to_string(SrtTanUma(k)));

@@ -399,7 +399,7 @@ TEST_F(DenFile, PropertiesListEveryPropertyInOrder) {
     JvDen den = Open(Derby().Line());
     PropertyList p = den.Properties();
     ASSERT_GE(p.size(), 3u);
-    EXPECT_EQ(p[0], (std::pair<std::string, std::string>{"File", "True"}));
+    EXPECT_EQ(p[0], (std::pair<std::string, std::string>{"File", "-1"}));
     EXPECT_EQ(p[1], (std::pair<std::string, std::string>{"Year", "2024"}));
     auto find = [&](const std::string& name) {
         for (const auto& [n, v] : p) {
@@ -419,7 +419,7 @@ TEST_F(DenFile, PropertiesListEveryPropertyInOrder) {
     vDen v(dir.str());
     v.Jv_Open("RA202405260511");
     PropertyList vp = v.Properties();
-    EXPECT_EQ(vp[0].second, "True");
+    EXPECT_EQ(vp[0].second, "-1");
     EXPECT_EQ(vp.back(), (std::pair<std::string, std::string>{"Wakjun(18)", "8"}));
 }
 

@@ -28,7 +28,7 @@ TEST(RecordCommand, PrintsTheOddsOfTheLastSnapshot) {
     WriteBytes(file, early.Line() + late.Line());
     test::CliResult r = RunCli({"record", file});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(HasLine(r.out, "File=True")) << r.out;
+    EXPECT_TRUE(HasLine(r.out, "File=-1")) << r.out;
     EXPECT_TRUE(HasLine(r.out, "OddsTime=11:30"));
     EXPECT_TRUE(HasLine(r.out, "Tan(2)= ﾄﾘｹｼ"));
     EXPECT_TRUE(HasLine(r.out, "SrtTanUma(1)=1"));
@@ -46,9 +46,9 @@ TEST(RecordCommand, EachPrefixHasItsClass) {
          "zUma(1)= 1- 2- 3"},
         {"UO2024060105111.txt", test::PairRecord("O2", 3, [](int, int) { return 55LL; }).Line(),
          "zOdds(1)=    5.5"},
-        {"RA2024060105111.txt", RecordBuilder("RA").Line(), "File=True"},
+        {"RA2024060105111.txt", RecordBuilder("RA").Line(), "File=-1"},
         {"SE202406010511101.txt", RecordBuilder("SE").Line(), "Count=1"},
-        {"WH2024060105111.txt", RecordBuilder("WH").Line(), "File=True"},
+        {"WH2024060105111.txt", RecordBuilder("WH").Line(), "File=-1"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -76,7 +76,7 @@ TEST(RecordCommand, UnknownPrefixMissingAndEmptyFilesFail) {
         test::CliResult r = RunCli(c.args);
         EXPECT_NE(r.status, 0) << c.args.back();
         EXPECT_FALSE(r.err.empty()) << c.args.back();
-        EXPECT_EQ(HasLine(r.out, "File=False"), c.printsFileFalse) << c.args.back();
+        EXPECT_EQ(HasLine(r.out, "File=0"), c.printsFileFalse) << c.args.back();
     }
 }
 

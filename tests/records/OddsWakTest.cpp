@@ -222,13 +222,13 @@ TEST(vWak, PropertiesListEveryHorseAndBracket) {
         return std::string("(none)");
     };
     EXPECT_EQ(list.front().first, "File");
-    EXPECT_EQ(find("File"), "True");
+    EXPECT_EQ(find("File"), "-1");
     EXPECT_EQ(find("Tan(28)"), "     ");
     EXPECT_EQ(find("Odds(1,8)"), "  18.0");
     EXPECT_EQ(find("Wakjun(10)"), "8");
     EXPECT_EQ(find("Wakjun(11)"), "(none)");
     EXPECT_EQ(find("WkRenColor(8)"), "#FF80FF");
-    EXPECT_EQ(find("UmaOdds"), "True");
+    EXPECT_EQ(find("UmaOdds"), "-1");
     EXPECT_EQ(find("SrtTanUma(1)"), "1");
 }
 

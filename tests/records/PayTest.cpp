@@ -248,7 +248,7 @@ TEST_F(PayFile, PropertiesNameEveryEntry) {
         }
         return std::string("<missing>");
     };
-    EXPECT_EQ(find("File"), "True");
+    EXPECT_EQ(find("File"), "-1");
     EXPECT_EQ(find("Tan(1)"), " 7");
     EXPECT_EQ(find("Wide(7)"), "");
     EXPECT_EQ(find("Wide(8)"), "<missing>");

@@ -363,6 +363,22 @@ TEST_F(SeiFile, MalformedFilesNeverCrash) {
     EXPECT_EQ(digits.Time4(), "");
 }
 
+// A line cut anywhere inside a field leaves that field shorter than its
+// width; no property may read past what is there.
+TEST_F(SeiFile, LinesCutInsideAFieldNeverThrow) {
+    const std::string good =
+        Runner({{"単勝オッズ", "0123"}, {"タイム差", "+005"}, {"後3ハロンタイム", "345"}}).Line();
+    for (size_t cut = good.size() / 2; cut < good.size() - 2; ++cut) {
+        Write("CUT.txt", good.substr(0, cut) + "\r\n");
+        JvSei jv;
+        jv.Jv_Open(dir.str() + "CUT.txt");
+        vSei v(dir.str());
+        v.Jv_Open("CUT.txt");
+        ASSERT_NO_THROW(jv.Properties()) << "cut at " << cut;
+        ASSERT_NO_THROW(v.Properties()) << "cut at " << cut;
+    }
+}
+
 TEST(SeiUnopened, PropertiesAreEmpty) {
     JvSei jv;
     EXPECT_FALSE(jv.File());
