@@ -16,14 +16,14 @@ namespace pw::test {
 struct StoreRunner {
     int horse = 0;
     int bracket = 0;
-    std::string name;
+    std::string name{};
     int age = 4;
     long long prize = 0; // flat main prize, 10,000 yen (0: no career record)
     int starts = 0;      // flat starts
     std::string birth = "20200101";
-    int finish = 0;    // confirmed order (0: not run)
-    std::string odds;  // SE win odds field, 4 digits
-    std::string ninki; // SE popularity field, 2 digits
+    int finish = 0;      // confirmed order (0: not run)
+    std::string odds{};  // SE win odds field, 4 digits
+    std::string ninki{}; // SE popularity field, 2 digits
 };
 
 class SummaryStore {
