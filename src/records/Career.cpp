@@ -40,14 +40,18 @@ std::string CareerRecord::Trimmed(const std::string& text) {
     return text.substr(b, e - b + 1);
 }
 
-CareerRecord::CareerRecord(std::string_view id) : id_(id), lineLength_(ExpectedLength(id)) {}
+CareerRecord::CareerRecord(std::string_view id) : layout_(&Layout(id)) {}
 
 bool CareerRecord::Open(const std::string& path) {
-    return rec_.Load(path, lineLength_);
+    return rec_.Load(path, layout_->lineLength);
 }
 
 const FieldLayout& CareerRecord::Named(std::string_view name) const {
-    return LayoutField(id_, name);
+    const FieldLayout* field = FindField(*layout_, name);
+    if (!field) {
+        detail::ThrowUnknownField(layout_->id, name);
+    }
+    return *field;
 }
 
 std::string CareerRecord::Field(const FieldLayout& field, int n) const {
@@ -79,7 +83,25 @@ std::string CareerRecord::CountText(const FieldLayout& field, int n) const {
 }
 
 int CareerRecord::Num(const FieldLayout& field, int n) const {
-    return Whole(CountText(field, n));
+    // Read straight from the record's digits: the totals add up dozens of counts.
+    if (!rec_.File() || !field.HasEntry(n)) {
+        return 0;
+    }
+    std::string_view bytes = FieldBytes(rec_.Bytes(), field, n);
+    if (static_cast<int>(bytes.size()) < field.length) {
+        return 0;
+    }
+    const int v = Whole(bytes);
+    return n <= 3 && v > 99 ? 99 : v;
+}
+
+int CareerRecord::SumCounts(std::string_view group) const {
+    const FieldLayout& field = Named(group);
+    int sum = 0;
+    for (int n = 1; n <= 6; ++n) {
+        sum += Num(field, n);
+    }
+    return sum;
 }
 
 std::string CareerRecord::RecordOf(std::initializer_list<const FieldLayout*> groups) const {
@@ -160,11 +182,7 @@ std::string CareerRecord::Total_ALL() const {
     if (!File()) {
         return {};
     }
-    int sum = 0;
-    for (int n = 1; n <= 6; ++n) {
-        sum += Whole(ChakuSogo(n));
-    }
-    return std::to_string(sum);
+    return std::to_string(SumCounts("総合着回数"));
 }
 
 std::string CareerRecord::Total_Heichi() const {
@@ -172,10 +190,8 @@ std::string CareerRecord::Total_Heichi() const {
         return {};
     }
     int sum = 0;
-    for (int c = 1; c <= 6; ++c) {
-        for (int n = 1; n <= 6; ++n) {
-            sum += Whole(ChakuBaba(c, n));
-        }
+    for (size_t c = 0; c < 6; ++c) {
+        sum += SumCounts(kBabaGroups[c]);
     }
     return std::to_string(sum);
 }
@@ -184,11 +200,7 @@ std::string CareerRecord::Total_Jump() const {
     if (!File()) {
         return {};
     }
-    int sum = 0;
-    for (int n = 1; n <= 6; ++n) {
-        sum += Whole(ChakuBaba(7, n));
-    }
-    return std::to_string(sum);
+    return std::to_string(SumCounts(kBabaGroups[6]));
 }
 
 std::string CareerRecord::Sei_Total() const {

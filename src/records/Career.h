@@ -109,8 +109,10 @@ protected:
     RecordBuffer rec_;
 
 private:
-    std::string_view id_;
-    int lineLength_;
+    // The sum of the six placing counts of a count group.
+    int SumCounts(std::string_view group) const;
+
+    const RecordLayout* layout_;
 };
 
 } // namespace pw
