@@ -149,6 +149,39 @@ TEST_F(DownloadEndToEnd, ThreeOddsRequestsForASundayRaceKeepThreeSnapshots) {
     }
 }
 
+// The downloaded Saturday, predicted: one page per race card of the day, and
+// the races already run show how the prediction fared.
+TEST_F(DownloadEndToEnd, PredictingTheSaturdayWritesAPagePerRaceWithItsResults) {
+    size_t cards = 0;
+    for (const auto& entry : fs::directory_iterator(Den())) {
+        std::string name = entry.path().filename().string();
+        cards += name.starts_with("RA20240525") && name.ends_with(".txt") ? 1 : 0;
+    }
+    ASSERT_GE(cards, 36u);
+    CliResult r = RunCli({"--home", home_, "predict", "--day", "20240525"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> pages;
+    for (size_t start = 0; start < r.out.size();) {
+        size_t end = r.out.find('\n', start);
+        pages.push_back(r.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(pages.size(), cards);
+    size_t withWinner = 0;
+    for (const std::string& page : pages) {
+        ASSERT_TRUE(page.find("/HTM/2024/20240525/") != std::string::npos) << page;
+        std::string html = ReadBytes(page);
+        // the winner's 確定 cell is pink, the second's cyan, the third's yellow
+        withWinner +=
+            html.find("<td nowrap align=Center bgcolor=#FF99CC>1</td>") != std::string::npos &&
+                    html.find("<td nowrap align=Center bgcolor=#66FFFF>2</td>") != std::string::npos &&
+                    html.find("<td nowrap align=Center bgcolor=#FFFF66>3</td>") != std::string::npos
+                ? 1
+                : 0;
+    }
+    EXPECT_EQ(withWinner, pages.size());
+}
+
 TEST_F(DownloadEndToEnd, RealtimeAndRaceListRequests) {
     for (const char* spec : {"0B11", "0B12", "0B13", "0B14", "0B17"}) {
         CliResult r = RunCli({"--home", home_, "realtime", spec, "20240525"});
