@@ -50,6 +50,19 @@ int Finish(Context& ctx, CliProgress& progress, const CliMessages& messages, con
     return 1;
 }
 
+// Opens the session, runs one download with the command line's progress and
+// messages, and gives its exit status.
+template <typename Run> int RunDownload(Context& ctx, Run run) {
+    Session session;
+    if (!OpenSession(ctx, session)) {
+        return 1;
+    }
+    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
+    CliMessages messages(ctx.err, &progress);
+    DownloadResult result = run(session, progress, messages);
+    return Finish(ctx, progress, messages, result);
+}
+
 } // namespace
 
 // download RACE|RCVN|BLOD: the current week's race data, the master data of
@@ -59,15 +72,10 @@ int Download(Context& ctx) {
         ctx.err << "usage: pursewright-cli [--home DIR] download RACE|RCVN|BLOD\n";
         return 2;
     }
-    Session session;
-    if (!OpenSession(ctx, session)) {
-        return 1;
-    }
-    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
-    CliMessages messages(ctx.err, &progress);
-    JvKAISAI kaisai(*session.jvLink, progress, messages, session.state.DenDir);
-    DownloadResult result = kaisai.JvOpen(ctx.args[0]);
-    return Finish(ctx, progress, messages, result);
+    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages& messages) {
+        JvKAISAI kaisai(*session.jvLink, progress, messages, session.state.DenDir);
+        return kaisai.JvOpen(ctx.args[0]);
+    });
 }
 
 // realtime SPEC KEY: one real-time request; 0B30 takes a race key
@@ -86,15 +94,10 @@ int Realtime(Context& ctx) {
                    "       pursewright-cli [--home DIR] realtime 0B11|0B12|0B13|0B14|0B17 YYYYMMDD\n";
         return 2;
     }
-    Session session;
-    if (!OpenSession(ctx, session)) {
-        return 1;
-    }
-    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
-    CliMessages messages(ctx.err, &progress);
-    JvODDS odds(*session.jvLink, progress, session.state.DenDir, session.state.AppSettings.OdzSave);
-    DownloadResult result = odds.JvOpen(ctx.args[0], ctx.args[1]);
-    return Finish(ctx, progress, messages, result);
+    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&) {
+        JvODDS odds(*session.jvLink, progress, session.state.DenDir, session.state.AppSettings.OdzSave);
+        return odds.JvOpen(ctx.args[0], ctx.args[1]);
+    });
 }
 
 // racelist: the race cards of the current week into Jvinfo.txt of the home
@@ -104,15 +107,10 @@ int RaceList(Context& ctx) {
         ctx.err << "usage: pursewright-cli [--home DIR] racelist\n";
         return 2;
     }
-    Session session;
-    if (!OpenSession(ctx, session)) {
-        return 1;
-    }
-    CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
-    CliMessages messages(ctx.err, &progress);
-    JvINFO list(*session.jvLink, progress, session.state.Home);
-    DownloadResult result = list.JvOpen();
-    return Finish(ctx, progress, messages, result);
+    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&) {
+        JvINFO list(*session.jvLink, progress, session.state.Home);
+        return list.JvOpen();
+    });
 }
 
 } // namespace pw::cli
