@@ -94,6 +94,27 @@ std::string PaceOf(int t, int hMax, int mMax) {
     return "S";
 }
 
+// One distance band of a pace table: lap sums up to hMax are "H", up to mMax "M".
+struct PaceBand {
+    int from, to, hMax, mMax;
+};
+
+// Good going on turf, or dirt that is slightly heavy or heavy.
+constexpr PaceBand kPaceRyo[] = {
+    {400, 1200, 340, 359}, {1201, 1600, 460, 480}, {1601, 2200, 580, 600}, {2201, 9999, 591, 610}};
+// Heavy or bad turf, good or bad dirt.
+constexpr PaceBand kPaceOmo[] = {
+    {400, 1200, 350, 365}, {1201, 1600, 469, 490}, {1601, 2200, 589, 610}, {2201, 9999, 594, 615}};
+
+std::string PaceByTable(const PaceBand (&table)[4], int distance, int t) {
+    for (const PaceBand& band : table) {
+        if (distance >= band.from && distance <= band.to) {
+            return PaceOf(t, band.hMax, band.mMax);
+        }
+    }
+    return " ";
+}
+
 } // namespace
 
 // ---- DenRecord -------------------------------------------------------------
@@ -497,37 +518,11 @@ std::string JvDen::Pace_LapTime() const {
 }
 
 std::string JvDen::Pace_Ryo(int t) const {
-    int d = static_cast<int>(Val(Kyori()));
-    if (d >= 400 && d <= 1200) {
-        return PaceOf(t, 340, 359);
-    }
-    if (d >= 1201 && d <= 1600) {
-        return PaceOf(t, 460, 480);
-    }
-    if (d >= 1601 && d <= 2200) {
-        return PaceOf(t, 580, 600);
-    }
-    if (d >= 2201 && d <= 9999) {
-        return PaceOf(t, 591, 610);
-    }
-    return " ";
+    return PaceByTable(kPaceRyo, static_cast<int>(Val(Kyori())), t);
 }
 
 std::string JvDen::Pace_Omo(int t) const {
-    int d = static_cast<int>(Val(Kyori()));
-    if (d >= 400 && d <= 1200) {
-        return PaceOf(t, 350, 365);
-    }
-    if (d >= 1201 && d <= 1600) {
-        return PaceOf(t, 469, 490);
-    }
-    if (d >= 1601 && d <= 2200) {
-        return PaceOf(t, 589, 610);
-    }
-    if (d >= 2201 && d <= 9999) {
-        return PaceOf(t, 594, 615);
-    }
-    return " ";
+    return PaceByTable(kPaceOmo, static_cast<int>(Val(Kyori())), t);
 }
 
 int JvDen::Wakjun(int u) const {
