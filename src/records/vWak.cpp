@@ -114,64 +114,38 @@ std::string vWak::Wak(int x, int y) const {
     return p ? ComboText(Bytes(kWakKumi, p), 1, 1) : "";
 }
 
-std::string vWak::TanNinki(int h) const {
+// A popularity field of horse h: a cancelled horse reads "0" or the runner
+// count (cancelledAsTosu), a stored popularity the number without leading
+// zero (asNumber) or the field as stored.
+std::string vWak::PopularityOf(const FieldLayout& field, int h, bool cancelledAsTosu, bool asNumber) const {
     if (!IsHorse(h)) {
         return {};
     }
-    std::string_view field = Bytes(kTanNinki, h);
-    switch (Classify(field)) {
+    std::string_view bytes = Bytes(field, h);
+    switch (Classify(bytes)) {
     case Popularity::Cancelled:
-        return "0";
+        return cancelledAsTosu ? Tosu() : "0";
     case Popularity::Stored:
-        return PopularityNumber(field);
+        return asNumber ? PopularityNumber(bytes) : FromSjis(bytes);
     default:
         return {};
     }
+}
+
+std::string vWak::TanNinki(int h) const {
+    return PopularityOf(kTanNinki, h, false, true);
 }
 
 std::string vWak::NinkiTan(int h) const {
-    if (!IsHorse(h)) {
-        return {};
-    }
-    std::string_view field = Bytes(kTanNinki, h);
-    switch (Classify(field)) {
-    case Popularity::Cancelled:
-        return Tosu();
-    case Popularity::Stored:
-        return FromSjis(field);
-    default:
-        return {};
-    }
+    return PopularityOf(kTanNinki, h, true, false);
 }
 
 std::string vWak::Ninki_Tan(int h) const {
-    if (!IsHorse(h)) {
-        return {};
-    }
-    std::string_view field = Bytes(kTanNinki, h);
-    switch (Classify(field)) {
-    case Popularity::Cancelled:
-        return Tosu();
-    case Popularity::Stored:
-        return PopularityNumber(field);
-    default:
-        return {};
-    }
+    return PopularityOf(kTanNinki, h, true, true);
 }
 
 std::string vWak::NinkiFuk(int h) const {
-    if (!IsHorse(h)) {
-        return {};
-    }
-    std::string_view field = Bytes(kFukNinki, h);
-    switch (Classify(field)) {
-    case Popularity::Cancelled:
-        return Tosu();
-    case Popularity::Stored:
-        return FromSjis(field);
-    default:
-        return {};
-    }
+    return PopularityOf(kFukNinki, h, true, false);
 }
 
 std::string vWak::FukNinki(int h) const {

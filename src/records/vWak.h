@@ -67,6 +67,7 @@ public:
 
 private:
     void Opened() override;
+    std::string PopularityOf(const FieldLayout& field, int h, bool cancelledAsTosu, bool asNumber) const;
 
     OddsRanking bracketRanking_;
     OddsRanking winRanking_;
