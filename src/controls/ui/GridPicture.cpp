@@ -125,11 +125,12 @@ QImage GridPicture(const Grid& grid) {
     const int width = left.back();
     const int height = top.back();
 
-    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    const bool empty = width == 0 || height == 0;
+    QImage image(empty ? 1 : width, empty ? 1 : height, QImage::Format_RGB32);
     image.setDotsPerMeterX(static_cast<int>(std::lround(kDotsPerMetre)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(kDotsPerMetre)));
     image.fill(Qt::white);
-    if (width == 0 || height == 0) {
+    if (empty) {
         return image;
     }
 
