@@ -7,7 +7,12 @@
 
 #include "controls/Grid.h"
 
+#include <QFont>
 #include <QImage>
+#include <QString>
+
+class QPainter;
+class QRect;
 
 namespace pw {
 
@@ -16,6 +21,14 @@ inline constexpr int TwipsPerPixel = 15;
 
 // Pixels of a twips length (rounded, at least 0).
 int TwipsToPixels(int twips);
+
+// The text of a cell with its line breaks (CR LF) as "\n".
+QString GridCellText(const Grid& grid, int row, int col);
+// The font of a cell: the grid font at the cell's size and weight.
+QFont GridCellFont(const Grid& grid, int row, int col);
+// Draws one cell (background, picture, text; no grid lines) into rect, as
+// the picture draws it; grid widgets may draw their cells with it.
+void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int row, int col);
 
 // The picture of the grid; a grid of no width or height gives a 1 x 1 white picture.
 QImage GridPicture(const Grid& grid);

@@ -1,8 +1,8 @@
 #pragma once
 // Printing a grid's picture with a title line: A4 landscape, one copy, high
 // quality; the title in "ＭＳ Ｐゴシック" 11 pt on the first line, the picture
-// below it at 450 twips from the top, as large as the page allows without
-// changing its shape. Errors are collected and reported once as a warning
+// below it at 450 twips from the top of the printable area, as large as the
+// printable area allows without changing its shape. Errors are collected and reported once as a warning
 // "Print Err " + number + " " + description; nothing is thrown.
 
 #include "text/Messages.h"
@@ -16,7 +16,7 @@ class QWidget;
 namespace pw {
 
 // Sets the printer up for a grid printout: A4, landscape, one copy, high
-// resolution, full page. When no printer is installed the output goes to a
+// resolution. When no printer is installed the output goes to a
 // PDF file in the user's home folder ("Pursewright.pdf"), so the print dialog
 // offers that file.
 void SetUpGridPrinter(QPrinter& printer);
