@@ -313,7 +313,8 @@ void MainWindow::RefreshYear() {
 }
 
 void MainWindow::StepYear(int step) {
-    yearBox_->setText(QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
+    yearBox_->setText(
+        QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
 }
 
 void MainWindow::ListPagesOfDate(int row) {
