@@ -191,12 +191,13 @@ private:
 
     // Runs a command between LockUi off and on; a second command while one
     // runs is refused.
-    template <typename Body> void Locked(Body body);
+    void Locked(const std::function<void()>& body);
     void MakeStoreFolders(bool withRcov);
     void MeetingDownload(const char* spec);
     void Realtime(const std::string& spec, const std::string& key);
     void RunRequests(const std::vector<RealtimeRequest>& requests);
     void ListMeetingsNow();
+    void RefreshYearNow();
     void FetchRaceListNow();
     Progress& progress();
     Shell* DesktopShell();

@@ -426,17 +426,17 @@ void MainWindow::Connect() {
             }
         });
     }
-    connect(command2_[0], &QPushButton::clicked, this, &MainWindow::OpenTextFolder);
+    connect(command2_[0], &QPushButton::clicked, this, [this] { Locked([this] { OpenTextFolder(); }); });
     for (int i = 1; i <= 3; ++i) {
         connect(command2_[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { WriteSummary(i); });
     }
 
     // HTML tab.
-    connect(command3_[0], &QPushButton::clicked, this, &MainWindow::ShowStartPage);
+    connect(command3_[0], &QPushButton::clicked, this, [this] { Locked([this] { ShowStartPage(); }); });
     connect(command3_[1], &QPushButton::clicked, this, &MainWindow::RefreshYear);
-    connect(command3_[2], &QPushButton::clicked, this, &MainWindow::OpenHtmlFolder);
-    connect(command3_[3], &QPushButton::clicked, this, &MainWindow::OpenSelectedPage);
+    connect(command3_[2], &QPushButton::clicked, this, [this] { Locked([this] { OpenHtmlFolder(); }); });
+    connect(command3_[3], &QPushButton::clicked, this, [this] { Locked([this] { OpenSelectedPage(); }); });
     connect(listView3_, &ListViewWidget::itemClicked, this, &MainWindow::ListPagesOfDate);
     connect(listView4_, &ListViewWidget::itemClicked, this, &MainWindow::ShowPage);
     connect(listView4_, &ListViewWidget::headerClicked, this, &MainWindow::SortPageFiles);
