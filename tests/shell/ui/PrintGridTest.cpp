@@ -103,6 +103,19 @@ private slots:
         }
     }
 
+    void pictureKeepsItsShapeAndFitsBelowTheTitle() {
+        const QSizeF page(1000, 700);
+        // Wider than the area: full width.
+        QCOMPARE(PrintedPictureSize(QSizeF(2000, 500), page, 100), QSizeF(1000, 250));
+        // Exactly the area's shape: full width and height.
+        QCOMPARE(PrintedPictureSize(QSizeF(500, 300), page, 100), QSizeF(1000, 600));
+        // Taller: the full height left below the title, never past the page's bottom.
+        QCOMPARE(PrintedPictureSize(QSizeF(300, 600), page, 100), QSizeF(300, 600));
+        QCOMPARE(PrintedPictureSize(QSizeF(100, 1000), page, 100), QSizeF(60, 600));
+        QVERIFY(PrintedPictureSize(QSizeF(0, 10), page, 100).isEmpty());
+        QVERIFY(PrintedPictureSize(QSizeF(10, 10), QSizeF(1000, 50), 100).isEmpty());
+    }
+
     void printsGridsToAnA4LandscapePdf_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("newspaper") << 0;
@@ -126,6 +139,7 @@ private slots:
         const QByteArray bytes = ReadAll(pdf);
         if (const QString keep = qEnvironmentVariable("PW_UI_PNG_DIR"); !keep.isEmpty()) {
             QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("print-%1.pdf").arg(kind)));
+            picture.save(QDir(keep).filePath(QStringLiteral("print-%1.png").arg(kind)));
         }
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.size() > 2000);
