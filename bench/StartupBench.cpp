@@ -41,7 +41,8 @@ public:
 
 fs::path CacheHome() {
     const char* cache = std::getenv("PW_BENCH_CACHE");
-    fs::path root = cache && *cache ? fs::path(cache) : fs::temp_directory_path() / "pursewright-startup-bench";
+    fs::path root =
+        cache && *cache ? fs::path(cache) : fs::temp_directory_path() / "pursewright-startup-bench";
     return root / "home";
 }
 

@@ -233,11 +233,17 @@ void MainWindow::WriteRacePages() {
         progress().SetText(4, "");
         progress().SetText(5, "");
         kzYosou yosou(state_);
+        std::vector<size_t> checked;
         for (size_t row = 0; row < lists_.races.Count(); ++row) {
             if (lists_.races.Checked(row)) {
-                yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
-                progress().Pump();
+                checked.push_back(row);
             }
+        }
+        int done = 0;
+        for (size_t row : checked) {
+            status_->ShowProgress(done++, static_cast<int>(checked.size()));
+            yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
+            progress().Pump();
         }
         progress().SetText(4, "");
         progress().SetText(5, "");

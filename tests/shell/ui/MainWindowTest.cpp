@@ -6,6 +6,7 @@
 #include "shell/ui/MainWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
 #include "shell/GlobalState.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -268,6 +270,29 @@ private slots:
         QVERIFY(!fs::exists(den / "ZO202401010101.odz"));
         QVERIFY(!fs::exists(den / "RCOV" / "UM0000000000.txt"));
         QVERIFY(w.lists().races.Count() > 20);
+    }
+
+    void aRunningCommandLocksTheWindowAndRefusesASecond() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        bool locked = false;
+        int gridRows = -1;
+        QString panel4;
+        // Runs from the download's event pump, while the download is going on.
+        QTimer::singleShot(0, &w, [&] {
+            locked = !w.tabs()->isEnabled() && w.Busy();
+            panel4 = w.statusBarWidget()->PanelText(4);
+            w.Predict(1);
+            gridRows = w.predictionGrid().Rows();
+        });
+        w.FetchResults();
+        QVERIFY(locked);
+        QVERIFY(!panel4.isEmpty());
+        QCOMPARE(gridRows, 1); // the prediction did not run
+        QVERIFY(w.tabs()->isEnabled());
+        QVERIFY(!w.Busy());
+        w.Predict(1);
+        QVERIFY(w.predictionGrid().Rows() > 20);
     }
 
     void closingWritesTheShutdownKeys() {
