@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 #include <memory>
@@ -220,6 +222,26 @@ private slots:
         QCOMPARE(w.pageDates().Count(), size_t{1});
         QCOMPARE(w.pageDates().Text(0), key0.substr(0, 8));
         QVERIFY(w.tabs()->isEnabled());
+
+        // The page browser: the date's pages, a page shown, the file list
+        // sorted ascending first and then descending, the year arrows.
+        w.ListPagesOfDate(0);
+        QCOMPARE(w.pageFiles().Count(), size_t{2});
+        w.ShowPage(0);
+        QString shown = w.pageView()->toPlainText();
+        QVERIFY(shown.contains(QString::fromStdString(races.Text(0, 0))));
+        auto* files = p.Find<ui::ListViewWidget>("ListView4");
+        std::string first = w.pageFiles().Text(0), second = w.pageFiles().Text(1);
+        emit files->headerClicked(0);
+        QCOMPARE(w.pageFiles().Text(0), std::min(first, second));
+        emit files->headerClicked(0);
+        QCOMPARE(w.pageFiles().Text(0), std::max(first, second));
+        w.yearBox()->setText("2024");
+        p.Find<QToolButton>("UpDown1_up")->click();
+        QCOMPARE(w.yearBox()->text(), QString("2023"));
+        p.Find<QToolButton>("UpDown1_down")->click();
+        p.Find<QToolButton>("UpDown1_down")->click();
+        QCOMPARE(w.yearBox()->text(), QString("2025"));
     }
 
     void deleteDataAsksAndDeletesTheThreeGroups() {
