@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>

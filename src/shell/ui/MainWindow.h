@@ -159,6 +159,9 @@ public:
     ListView& pageFiles() { return pageFiles_; }
     ListView& betList() { return bets_; }
     const ShownRace& shownRace() const { return shown_; }
+    // The date of the first race after the meeting lists were last built
+    // (today when there is none); bet files and the odds viewer use it.
+    std::chrono::year_month_day MeetingDate() const { return meetingDate_; }
     QTabWidget* tabs() const { return tabs_; }
     QTextBrowser* pageView() const { return pageView_; }
     QLineEdit* yearBox() const { return yearBox_; }
@@ -230,6 +233,7 @@ private:
     ListView pageFiles_;
     ListView bets_;
     ShownRace shown_;
+    std::chrono::year_month_day meetingDate_{};
     int textHtml_ = 0;
     bool busy_ = false;
     std::array<bool, 2> fileSortDescending_{}; // next order of each file-list column

@@ -105,7 +105,7 @@ void MainWindow::RunRequests(const std::vector<RealtimeRequest>& requests) {
 }
 
 void MainWindow::ListMeetingsNow() {
-    ListMeetings(lists_, state_.DenDir, LocalNow(), progress());
+    meetingDate_ = ListMeetings(lists_, state_.DenDir, LocalNow(), progress());
     listView1_->Refresh();
     listView2_->Refresh();
     status_->Refresh();
