@@ -158,6 +158,10 @@ void GridView::RowResized(int section, int, int newSize) {
     }
 }
 
+void GridView::SetRowsResizable(bool on) {
+    verticalHeader()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 void GridView::ScrollToStart() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);

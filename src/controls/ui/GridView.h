@@ -31,6 +31,8 @@ public:
 
     // The font family of the cells; "ＭＳ ゴシック" unless set.
     void SetFontFamily(const QString& family);
+    // Whether the user may change row heights (column widths always).
+    void SetRowsResizable(bool on);
     // Scrolls to the first row and column.
     void ScrollToStart();
 

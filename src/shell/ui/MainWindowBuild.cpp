@@ -270,6 +270,7 @@ QWidget* MainWindow::BuildPredictionTab() {
     top->addStretch(1);
     layout->addLayout(top);
     grid4_ = Named(new GridView(tab), "MSFlexGrid4");
+    grid4_->SetRowsResizable(false);
     layout->addWidget(grid4_, 1);
     return tab;
 }
