@@ -236,15 +236,4 @@ void FillSuggestions(Grid& grid, const NewsRace& race, const std::string& denDir
     grid.SetCurrentCell(0, 0);
 }
 
-void SuggestionClick(Grid& grid, int row, int col) {
-    if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) {
-        return;
-    }
-    if (grid.IsFixed(row, col)) {
-        grid.Sort(col, SortOrder::Ascending);
-    } else if (col >= 3 && col <= 7) {
-        grid.TogglePicked(row, col);
-    }
-}
-
 } // namespace pw

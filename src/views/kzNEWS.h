@@ -74,13 +74,10 @@ private:
 // dmt: the race's data-mining forecast, ranked (File false when none).
 void FillNewsRaceCard(Grid& card, const NewsRace& race, const vDmt& dmt, const std::string& denDir);
 // The suggestion rows: pairs of the highest-ranked horses with their odds,
-// coloured when they hit.
+// coloured when they hit. Clicks on the grid follow ClickPairGrid.
 void FillSuggestions(Grid& grid, const NewsRace& race, const std::string& denDir);
 // The sorted positions (1-based) of the suggestion pairs for n indexed
 // horses.
 std::vector<std::pair<int, int>> SuggestionPositions(int n);
-// A click on the suggestion grid: a header cell sorts by its column, a data
-// cell of columns 3 to 7 toggles between cyan and white.
-void SuggestionClick(Grid& grid, int row, int col);
 
 } // namespace pw

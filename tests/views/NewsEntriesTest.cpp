@@ -59,7 +59,7 @@ struct PastRace {
     std::string key;             // race key
     std::string kisi = "騎手乙"; // jockey
     std::string kakutei = "01";
-    std::string ketto; // "" for the horse's own
+    std::string ketto = {}; // "" for the horse's own
     std::string dataKubun = "7";
 };
 
