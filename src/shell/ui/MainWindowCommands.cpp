@@ -63,7 +63,7 @@ int CurrentYear() {
 
 } // namespace
 
-template <typename Body> void MainWindow::Locked(Body body) {
+void MainWindow::Locked(const std::function<void()>& body) {
     if (busy_) {
         return;
     }
@@ -241,7 +241,7 @@ void MainWindow::WriteRacePages() {
         }
         progress().SetText(4, "");
         progress().SetText(5, "");
-        RefreshYear();
+        RefreshYearNow();
         tabs_->setCurrentIndex(4);
     });
 }
@@ -306,6 +306,10 @@ void MainWindow::WriteSummary(int kind) {
 }
 
 void MainWindow::RefreshYear() {
+    Locked([this] { RefreshYearNow(); });
+}
+
+void MainWindow::RefreshYearNow() {
     kzTEXT text(state_, predictionGrid(), lists_.races, progress());
     text.YEAR_FILE(yearBox_->text().toStdString(), pageDates_, pageFiles_);
     listView3_->Refresh();
@@ -313,7 +317,8 @@ void MainWindow::RefreshYear() {
 }
 
 void MainWindow::StepYear(int step) {
-    yearBox_->setText(QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
+    yearBox_->setText(
+        QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
 }
 
 void MainWindow::ListPagesOfDate(int row) {

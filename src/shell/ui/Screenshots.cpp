@@ -106,7 +106,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
-             dialog->settings = std::make_unique<SettingsDialog>(w.state(), *dialog->messages, PickFolder, &w);
+             dialog->settings =
+                 std::make_unique<SettingsDialog>(w.state(), *dialog->messages, PickFolder, &w);
              dialog->settings->show();
              return dialog->settings.get();
          },
