@@ -341,6 +341,25 @@ TEST_F(NewsEntries, MissingRunnerFileLeavesBracketAndNumber) {
     EXPECT_EQ(e.nameBlock, "");
 }
 
+TEST_F(NewsEntries, OddsViewerNewspaperFillsItsGridCaptionAndHeadlineOnly) {
+    Grid grid;
+    SetupNewspaperGrid(grid);
+    TempDir pics;
+    NullProgress progress;
+    NewsForm form{&grid, nullptr, nullptr, {}, {}};
+    JvNews(den_, ViewPictures(pics.str()), progress).RACE_VIEW(form, kToday, 0);
+    EXPECT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.Text(2, 9), kRunCell);
+    EXPECT_TRUE(form.caption.starts_with("東京 11R  若葉賞")) << form.caption;
+    EXPECT_TRUE(form.headline.starts_with("      2024/05/26 [3] 東京 11R　若葉賞 1000万 定量 芝1600\r\n"))
+        << form.headline;
+    // No race card: the grids stay untouched.
+    NewsForm none{&grid, nullptr, nullptr, {}, {}};
+    JvNews(den_, ViewPictures(pics.str()), progress).RACE_VIEW(none, "202401010101", 0);
+    EXPECT_EQ(none.headline, "");
+    EXPECT_EQ(grid.Rows(), 7);
+}
+
 TEST(NewsSuggestions, PairsByIndexedHorses) {
     EXPECT_TRUE(SuggestionPositions(3).empty());
     EXPECT_EQ(SuggestionPositions(4).size(), 6u);
