@@ -259,28 +259,11 @@ void JvPED2::RACE_VIEW(const std::string& raceFolder, const std::string& raceKey
         progress_.Pump();
         JvSei sei;
         sei.Jv_Open(RunnerFile(raceDir, raceKey, r));
-        if (!sei.File()) {
-            const int bracket = den.Wakjun(r);
-            e.waku = std::to_string(bracket);
-            e.bracketColor = SeiRecord::WakColor(bracket);
-            e.bracketFontColor = SeiRecord::Wkcfont(bracket);
-            e.umaban = std::to_string(r);
-            continue;
-        }
         try {
-            ReadEntryFields(sei, e);
-            if (odds.File()) {
-                e.odds = odds.Tan(r);
-                e.ninki = odds.TanNinki(r);
+            ReadRunner(den, sei, r, odds, false, e);
+            if (e.hasEntry) {
+                ReadMaster(denDir_, den, p);
             }
-            if (sei.DataFile() && sei.DataKubunKakutei()) {
-                e.odds = sei.Odds();
-                e.ninki = sei.Ninki();
-                if (IsBlank(e.odds)) {
-                    e.odds = sei.Ijo4();
-                }
-            }
-            ReadMaster(denDir_, den, p);
         } catch (const std::exception&) {
             // A damaged record leaves the rest of the runner empty.
         }

@@ -2,7 +2,6 @@
 
 #include "prediction/NumberFormat.h"
 #include "prediction/PrizeIndex.h"
-#include "records/Dmt.h"
 #include "records/Pay.h"
 #include "records/Sei.h"
 #include "records/StorePaths.h"
@@ -76,6 +75,38 @@ void ReadEntryFields(const JvSei& sei, HorseEntry& entry) {
     entry.keiro = sei.Keiro();
     entry.banusiCode = sei.BanusiCode();
     entry.banusi = sei.Banusi();
+}
+
+void ReadRunner(const JvDen& den, const JvSei& sei, int r, const vWak& odds, bool dataMining,
+                HorseEntry& entry) {
+    if (!sei.File()) {
+        const int bracket = den.Wakjun(r);
+        entry.waku = std::to_string(bracket);
+        entry.bracketColor = SeiRecord::WakColor(bracket);
+        entry.bracketFontColor = SeiRecord::Wkcfont(bracket);
+        entry.umaban = std::to_string(r);
+        return;
+    }
+    ReadEntryFields(sei, entry);
+    if (odds.File()) {
+        entry.odds = odds.Tan(r);
+        entry.ninki = odds.TanNinki(r);
+    }
+    if (!sei.DataFile()) {
+        return;
+    }
+    if (sei.DataKubunKakutei()) {
+        entry.odds = sei.Odds();
+        entry.ninki = sei.Ninki();
+        if (IsBlank(entry.odds)) {
+            entry.odds = sei.Ijo4();
+        }
+    }
+    entry.finish = sei.ChakuKakuteiRyaku();
+    if (dataMining) {
+        entry.dmRank = sei.DataMiningRank();
+        entry.dmTime = sei.DataMiningTime();
+    }
 }
 
 void CollectPastRuns(const std::string& denDir, const JvDen& today, HorseEntry& entry, Progress& progress) {
@@ -384,34 +415,10 @@ bool CollectNewsEntries(const std::string& denDir, const std::string& raceKey, c
         }
         progress.Pump();
         if (!sei.File()) {
-            const int bracket = den.Wakjun(r);
-            entry.waku = std::to_string(bracket);
-            entry.bracketColor = SeiRecord::WakColor(bracket);
-            entry.bracketFontColor = SeiRecord::Wkcfont(bracket);
-            entry.umaban = std::to_string(r);
+            ReadRunner(den, sei, r, odds, options.dataMining, entry);
             continue;
         }
-        Guarded([&] {
-            ReadEntryFields(sei, entry);
-            if (race.oddsRead) {
-                entry.odds = odds.Tan(r);
-                entry.ninki = odds.TanNinki(r);
-            }
-            if (sei.DataFile()) {
-                if (sei.DataKubunKakutei()) {
-                    entry.odds = sei.Odds();
-                    entry.ninki = sei.Ninki();
-                    if (IsBlank(entry.odds)) {
-                        entry.odds = sei.Ijo4();
-                    }
-                }
-                entry.finish = sei.ChakuKakuteiRyaku();
-                if (options.dataMining) {
-                    entry.dmRank = sei.DataMiningRank();
-                    entry.dmTime = sei.DataMiningTime();
-                }
-            }
-        });
+        Guarded([&] { ReadRunner(den, sei, r, odds, options.dataMining, entry); });
         Guarded([&] { CollectPastRuns(denDir, den, entry, progress); });
         Guarded([&] { ReadCareer(denDir, den, entry); });
     }

@@ -17,6 +17,7 @@ namespace pw {
 class JvSei;
 class JvSYU;
 class JvUma;
+class vWak;
 
 struct NewsOptions {
     // 0: three detailed past runs; 1: two and a compact list of runs 3 to 8.
@@ -45,6 +46,14 @@ bool CollectNewsEntries(const std::string& denDir, const std::string& raceKey, c
 // The entry fields of a runner from its opened runner file (bracket, number,
 // name, weight, jockey, trainer, owner, ...); finish and odds aside.
 void ReadEntryFields(const JvSei& sei, HorseEntry& entry);
+
+// Today's entry of horse number r from its opened runner file: the entry
+// fields, win odds and popularity from the odds record (or, with the
+// confirmed result, from the runner file), the finish once the runner has
+// its day data, and its data-mining rank and time when asked. Without a
+// runner file only the bracket (by the race's runner count) and the number.
+void ReadRunner(const JvDen& den, const JvSei& sei, int r, const vWak& odds, bool dataMining,
+                HorseEntry& entry);
 
 // The runs of the horse's history file that are results of this horse
 // before today's date, newest first, at most eight, with their intervals

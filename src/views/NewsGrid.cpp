@@ -1,7 +1,6 @@
 #include "views/NewsGrid.h"
 
 #include "prediction/NumberFormat.h"
-#include "records/Sei.h"
 #include "text/ByteText.h"
 #include "text/Digits.h"
 #include "text/FixedText.h"
