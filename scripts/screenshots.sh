@@ -34,4 +34,4 @@ saturday="$("$cli" --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
 "$cli" --home "$home" predict --day "$saturday" > /dev/null
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$root/build/pursewright" --home "$home" --screenshots "$out"
-ls "$out"/*.png
+ls "$out"/*.png "$out"/*.pdf

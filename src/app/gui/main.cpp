@@ -10,6 +10,7 @@
 #include "shell/InstanceLock.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Screenshots.h"
+#include "views/ui/NewspaperView.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 
     // 8..22: the main window.
     pw::MainWindow window(state, *jvLink);
+    pw::ui::InstallNewspaperView(window);
     window.Start();
     if (!shots.empty()) {
         return pw::TakeScreenshots(window, shots) ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "controls/ui/GridPicture.h"
 
+#include "controls/ui/CellText.h"
 #include "controls/ui/Fonts.h"
 
 #include <QPainter>
@@ -108,7 +109,7 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int r
         painter.setFont(GridCellFont(grid, row, col));
         painter.setPen(ToQColor(grid.ForeColour(row, col)));
         const QRect inner = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-        painter.drawText(inner, ToQt(grid.CellAlignment(row, col), LooksNumeric(text)), text);
+        DrawCellText(painter, inner, ToQt(grid.CellAlignment(row, col), LooksNumeric(text)), text);
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "controls/ui/GridView.h"
 
 #include "controls/Twips.h"
+#include "controls/ui/CellText.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ public:
             painter->setFont(index.data(Qt::FontRole).value<QFont>());
             painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
             auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-            painter->drawText(r.adjusted(2, 1, -2, -1), static_cast<int>(align), text);
+            DrawCellText(*painter, r.adjusted(2, 1, -2, -1), align, text);
         }
         if (option.state & QStyle::State_HasFocus || view_.currentIndex() == index) {
             QPen pen(ToQt(view_.grid().SelectionColour()));

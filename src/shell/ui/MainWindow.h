@@ -171,6 +171,12 @@ public:
     // Sets Label1, the newspaper title.
     void SetNewspaperTitle(const QString& title);
 
+    // Status panels 4 and 5 with the window's event pump, and the
+    // real-time download of a data spec and key, for the views the window
+    // runs.
+    Progress& progress();
+    void Realtime(const std::string& spec, const std::string& key);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -197,12 +203,10 @@ private:
     void Locked(const std::function<void()>& body);
     void MakeStoreFolders(bool withRcov);
     void MeetingDownload(const char* spec);
-    void Realtime(const std::string& spec, const std::string& key);
     void RunRequests(const std::vector<RealtimeRequest>& requests);
     void ListMeetingsNow();
     void RefreshYearNow();
     void FetchRaceListNow();
-    Progress& progress();
     Shell* DesktopShell();
     void ClickPairGrid(int row, int col);
     void OpenSettingsDialog();

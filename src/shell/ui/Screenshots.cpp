@@ -5,6 +5,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
+#include "views/ui/NewspaperView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,17 +70,14 @@ std::vector<Screenshot> Screenshots() {
          {}},
         {QStringLiteral("main-newspaper.png"),
          [](MainWindow& w) {
-             if (w.extensions().newspaper) {
-                 std::string title;
-                 int row = FullestRace(w);
-                 if (row >= 0) {
-                     w.extensions().newspaper(
-                         w.lists().races.Text(static_cast<size_t>(row), RaceColumn::RaceKey), false,
-                         w.newspaperGrid(), title);
-                     w.SetNewspaperTitle(QString::fromStdString(title));
-                     w.RefreshViews();
-                 }
-             }
+             ui::ShowNewspaperOfRow(w, ui::FullestRaceOfLastDay(w), false);
+             return Tab(w, 2);
+         },
+         {}},
+        {QStringLiteral("newspaper.pdf"), [](MainWindow&) { return nullptr; }, {}, ui::PrintNewspaperPdf},
+        {QStringLiteral("main-newspaper8.png"),
+         [](MainWindow& w) {
+             ui::ShowNewspaperOfRow(w, ui::FullestRaceOfLastDay(w), true);
              return Tab(w, 2);
          },
          {}},
@@ -133,6 +131,10 @@ bool TakeScreenshots(MainWindow& window, const std::string& folder) {
     for (const Screenshot& shot : Screenshots()) {
         QWidget* widget = shot.show(window);
         Settle();
+        if (shot.write && !shot.write(window, dir.filePath(shot.file))) {
+            std::cerr << "pursewright: cannot write " << dir.filePath(shot.file).toStdString() << "\n";
+            ok = false;
+        }
         if (widget) {
             QString path = dir.filePath(shot.file);
             if (!widget->grab().save(path)) {

@@ -22,6 +22,9 @@ struct Screenshot {
     std::function<QWidget*(MainWindow& window)> show;
     // Called after the grab, to close what show opened.
     std::function<void()> done;
+    // Writes the file itself instead of a grab (a printed page); true when
+    // written. Called after show.
+    std::function<bool(MainWindow& window, const QString& path)> write = {};
 };
 
 // The pictures, in the order they are taken.
