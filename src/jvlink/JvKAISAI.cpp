@@ -257,6 +257,11 @@ void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
         if (old && !(CreationDate(record) > CreationDate(LastLine(*old)))) {
             return;
         }
+        if (!old && name.find('/') != std::string::npos) {
+            MakeFolderTree(path.substr(0, path.rfind('/')));
+        }
+        // A file that could not be written stops the download here, not when it ends.
+        CheckReplaceable(path);
         std::string line(record);
         line += "\r\n";
         batch_.Replace(path, std::move(line));
