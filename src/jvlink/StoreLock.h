@@ -26,10 +26,15 @@ public:
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
-    bool Held() const { return fd_ >= 0; }
+    // A download started while another of this process holds the folder
+    // (from a window's event while the first one pumps them) goes on under
+    // the first one's lock instead of waiting for it for ever.
+    bool Held() const { return fd_ >= 0 || nested_; }
 
 private:
+    std::string folder_;
     int fd_ = -1;
+    bool nested_ = false;
 };
 
 } // namespace pw
