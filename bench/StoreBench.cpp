@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRecords = 10000;
+
+// Large blocks always come fresh from the system, so a run does not reuse the
+// memory an earlier run of a smaller size left behind (the allocator would
+// otherwise keep blocks up to 32 MB, and only the smaller sizes would gain).
+const int kFixedMmapThreshold = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
 // Runner records of distinct races and horse numbers over several days.
 std::vector<std::string> MakeRecords(const char* made) {
