@@ -14,8 +14,23 @@ home="${PURSEWRIGHT_HOME:-$PWD/build/home}"
 source="$home/JVSource"
 echo "home folder: $home"
 $cli --home "$home" settings
+# The sample always shows the weekend of this week: a sample of an earlier
+# week is written anew (a source folder the sample did not write is left
+# alone). PURSEWRIGHT_DATE (yyyymmdd) stands for today.
+today="${PURSEWRIGHT_DATE:-$(date +%Y%m%d)}"
+weekday=$(date -d "$today" +%w)
+saturday=$(date -d "$today -$(( weekday == 6 ? 0 : weekday + 1 )) days" +%Y%m%d)
+marker="$home/sample-week.txt"
+if [ -d "$source" ] && { [ -f "$marker" ] || compgen -G "$source/RACE/RA????????K2.txt" >/dev/null; }; then
+  sample_saturday=$(ls "$source/0B12" 2>/dev/null | sort | head -n 1)
+  if [[ -z "$sample_saturday" || "$sample_saturday" < "$saturday" ]]; then
+    echo "the sample week of ${sample_saturday:-an unknown date} is older than this week: writing the weekend of $saturday"
+    rm -rf -- "$source"
+  fi
+fi
 if [ ! -d "$source" ]; then
-  $cli sample "$source"
+  $cli sample "$source" --date "$today"
+  echo "$saturday" > "$marker"
 fi
 $cli --home "$home" jvlink source "$source"
 for spec in RACE RCVN BLOD; do
@@ -38,5 +53,5 @@ echo
 echo "meetings:"
 $cli --home "$home" meetings
 echo
-echo "races:"
-$cli --home "$home" races
+echo "races of $saturday:"
+$cli --home "$home" races "$saturday"

@@ -2,6 +2,7 @@
 
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvLink.h"
+#include "jvlink/StoreLock.h"
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
 #include "shell/Folders.h"
@@ -78,12 +79,18 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
     std::string fromtime = KaisaiFromTime(today);
     stop_ = false;
     fileError_ = {};
+    skipped_ = 0;
+    batch_ = {};
+    runner_.clear();
     runnersSeen_.clear();
     progress_.SetText(4, "ダウンロード");
     MakeFolderTree(denDir_);
     if (dataspec != "RACE") {
         MakeFolderTree(rcovDir_);
     }
+    IgnoreFileSizeSignal();
+    StoreLock lock(denDir_, progress_, onWait_);
+    RemoveLeftoverTemporaries(denDir_);
 
     int readcount = 0;
     int downloadcount = 0;
@@ -128,6 +135,7 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
         result = ReadLoop(dataspec, readcount);
     }
     jv_.JVClose();
+    result.skipped = skipped_;
     return result;
 }
 
@@ -153,7 +161,11 @@ DownloadResult JvKAISAI::ReadLoop(std::string_view dataspec, int readcount) {
                 continue;
             }
             if (r == 0) {
-                progress_.SetText(4, "データ読込み終了．．．(" + std::to_string(files) + total);
+                std::string end = "データ読込み終了．．．(" + std::to_string(files) + total;
+                if (skipped_ > 0) {
+                    end += "　保存できないレコード " + std::to_string(skipped_) + " 件をスキップ";
+                }
+                progress_.SetText(4, end);
                 progress_.SetText(5, "JvRead EndOfFile :0");
                 break;
             }
@@ -179,18 +191,17 @@ DownloadResult JvKAISAI::ReadLoop(std::string_view dataspec, int readcount) {
             result = {DownloadStatus::ReadFailed, r, std::string(dataspec) + ": JVRead: " + JvErrText(r)};
             break;
         }
-        runner_.Close();
     } catch (const std::exception& e) {
-        // Keep what the horse of the moment got before the error.
-        try {
-            runner_.Close();
-        } catch (const std::exception&) {
-            runner_.Discard();
-        }
         std::string text = "Err " + std::to_string(ErrorNumber(e)) + " " + e.what();
         messages_.Show(text, MessageIcon::Error);
         result = {DownloadStatus::FileError, 0, e.what()};
     }
+    // A stopped download may have read only part of a horse's runs: its
+    // runner file keeps the runs it has.
+    if (!result.Ok() || stop_) {
+        batch_.Forget(runner_);
+    }
+    WriteStore();
     if (result.Ok() && stop_) {
         result = fileError_;
     }
@@ -223,10 +234,13 @@ void JvKAISAI::HandleRecord(std::string_view dataspec, std::string_view record) 
 
 void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
     std::string name = StoreFileName(record);
-    if (name.empty()) {
+    std::string_view id = record.substr(0, std::min<size_t>(2, record.size()));
+    if (name.empty() || !IsWholeRecord(record)) {
+        if (HasStoreName(id)) {
+            ++skipped_;
+        }
         return;
     }
-    std::string_view id = record.substr(0, 2);
     std::string_view kind = DataKind(record);
     if ((id == "RA" || id == "SE") && kind == "1") {
         return;
@@ -236,20 +250,21 @@ void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
     std::string path = folder + name;
     try {
         if (kind == "0") {
-            RemoveStoreFile(path);
+            batch_.Remove(path);
             return;
         }
-        bool found = false;
-        std::string old = ReadStoreFile(path, found);
-        if (found && !(CreationDate(record) > CreationDate(LastLine(old)))) {
+        const std::string* old = batch_.Content(path);
+        if (old && !(CreationDate(record) > CreationDate(LastLine(*old)))) {
             return;
         }
-        if (!found && name.find('/') != std::string::npos) {
+        if (!old && name.find('/') != std::string::npos) {
             MakeFolderTree(path.substr(0, path.rfind('/')));
         }
+        // A file that could not be written stops the download here, not when it ends.
+        CheckReplaceable(path);
         std::string line(record);
         line += "\r\n";
-        WriteFileAtomically(path, line);
+        batch_.Replace(path, std::move(line));
     } catch (const std::exception& e) {
         ShowFileError(path, e);
     }
@@ -257,22 +272,36 @@ void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
 
 void JvKAISAI::WriteRunnerRecord(std::string_view record) {
     std::string name = RunnerFileName(record);
-    if (name.empty()) {
+    if (name.empty() || !IsWholeRecord(record)) {
+        ++skipped_;
         return;
     }
     std::string path = rcovDir_ + name;
-    if (!runner_.IsOpen() || runner_.Path() != path) {
-        runner_.Close();
+    if (runner_ != path) {
         // The first records of a horse in this download replace its file; a
-        // horse that comes back later in the download keeps what it got.
-        std::string content;
-        if (!runnersSeen_.insert(path).second) {
-            bool found = false;
-            content = ReadStoreFile(path, found);
+        // horse that comes back later in the download adds to what it got.
+        if (runnersSeen_.insert(path).second) {
+            try {
+                CheckReplaceable(path);
+            } catch (const std::exception& e) {
+                runner_.clear();
+                ShowFileError(path, e);
+                return;
+            }
+            batch_.Replace(path, {});
         }
-        runner_.Open(path, std::move(content));
+        runner_ = path;
     }
-    runner_.Append(record);
+    batch_.Append(path, record);
+    batch_.Append(path, "\r\n");
+}
+
+void JvKAISAI::WriteStore() {
+    batch_.Commit([this](const std::string& path, const std::exception& error) {
+        ShowFileError(path, error);
+        return false;
+    });
+    runner_.clear();
 }
 
 void JvKAISAI::DrawSilks(std::string_view record) {

@@ -4,10 +4,12 @@
 // local store.
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "jvlink/StoreBatch.h"
 #include "jvlink/StoreNames.h"
 
 namespace pw {
@@ -31,6 +33,7 @@ struct DownloadResult {
     DownloadStatus status = DownloadStatus::Done;
     int code = 0;       // the JV-Link result behind OpenFailed, StatusFailed, ReadFailed, DamagedFile
     std::string detail; // what went wrong, naming the file or request
+    int skipped = 0;    // records refused for a field that cannot name a store file, or of the wrong length
 
     bool Ok() const { return status == DownloadStatus::Done || status == DownloadStatus::NoData; }
 };
@@ -53,19 +56,33 @@ public:
     // files and silks pictures; "BLOD" the breeding horses into RCOV
     // sub folders. Progress texts go to panels 4 and 5, file errors and
     // damaged files to Messages.
+    //
+    // The download holds the lock of the race data folder for its whole run
+    // (waiting while another download holds it) and first removes temporary
+    // files a killed write left behind. The store files are written when
+    // the reading ends, each once with its final content, in the order of
+    // their first record; a download stopped by a damaged file or a file
+    // error writes what it read before, except the runner file of the horse
+    // whose records were arriving, which keeps its stored runs.
     DownloadResult JvOpen(std::string_view dataspec);
     DownloadResult JvOpen(std::string_view dataspec, std::chrono::year_month_day today);
 
     // Files one record into folder (ending with "/") under the name of its
-    // fields: a withdrawn record (data kind "0") deletes the file, a new
+    // fields, for the download under way (its files are written when it
+    // ends): a withdrawn record (data kind "0") deletes the file, a new
     // record creates it, and a stored record is replaced only by one with a
     // strictly later creation date. Early entries (RA, SE of data kind "1")
-    // and records without a store name are ignored. A file error is shown
-    // through Messages and stops the download.
+    // are ignored; records whose fields cannot name a store file, or whose
+    // length is not the one of their id, are counted as skipped. A file
+    // error is shown through Messages and stops the download.
     void StoreRecord(std::string_view record, const std::string& folder);
 
     // True once a file error has stopped the download.
     bool Stopped() const { return stop_; }
+
+    // Called once when the download has to wait for another one that holds
+    // the race data folder.
+    void OnWaitForStore(std::function<void()> notice) { onWait_ = std::move(notice); }
 
 private:
     DownloadResult ReadLoop(std::string_view dataspec, int readcount);
@@ -73,6 +90,7 @@ private:
     void WriteRunnerRecord(std::string_view record);
     void DrawSilks(std::string_view record);
     void ShowFileError(const std::string& path, const std::exception& error);
+    void WriteStore();
 
     JvLink& jv_;
     Progress& progress_;
@@ -81,8 +99,11 @@ private:
     std::string rcovDir_;
     bool stop_ = false;
     DownloadResult fileError_;
-    PendingFile runner_;                // the runner file of the horse whose records are arriving
+    int skipped_ = 0;
+    StoreBatch batch_;                  // the files this download changes
+    std::string runner_;                // the runner file of the horse whose records are arriving
     std::set<std::string> runnersSeen_; // runner files begun in this download
+    std::function<void()> onWait_;
 };
 
 } // namespace pw

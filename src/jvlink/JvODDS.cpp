@@ -3,6 +3,7 @@
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvFileHead.h"
 #include "jvlink/JvLink.h"
+#include "jvlink/StoreLock.h"
 #include "shell/Folders.h"
 #include "text/Cvt.h"
 #include "text/FileIO.h"
@@ -54,10 +55,15 @@ JvODDS::JvODDS(JvLink& jvLink, Progress& progress, std::string denDir, int odzSa
     : jv_(jvLink), progress_(progress), denDir_(WithSlash(denDir)), odzSave_(odzSave) {}
 
 DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
-    fileKey_.clear();
+    batch_ = {};
     begun_.clear();
+    served_.clear();
     storeError_ = {};
+    skipped_ = 0;
     MakeFolderTree(denDir_);
+    IgnoreFileSizeSignal();
+    StoreLock lock(denDir_, progress_, onWait_);
+    RemoveLeftoverTemporaries(denDir_, false);
     int r = jv_.JVRTOpen(dataspec, key);
     if (r != 0) {
         jv_.JVClose();
@@ -75,6 +81,7 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
             int size = kBufferSize;
             r = jv_.JVRead(buffer, size, fileName);
             if (r > 0) {
+                served_.insert(fileName);
                 HandleRecord(dataspec, RecordText(buffer));
                 continue;
             }
@@ -90,7 +97,6 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
                 continue;
             }
             if (r == -1) {
-                fileKey_.clear();
                 continue;
             }
             if (r < 0) {
@@ -99,15 +105,27 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
             }
             break;
         }
-        open_.Close();
     } catch (const std::exception& e) {
-        open_.Discard();
-        result = {DownloadStatus::FileError, 0, e.what()};
+        NoteStoreError(e);
+    }
+    batch_.Commit([this](const std::string&, const std::exception& error) {
+        NoteStoreError(error);
+        return true;
+    });
+    if (!storeError_.Ok()) {
+        // What could not be stored is delivered again next time.
+        for (const std::string& served : served_) {
+            jv_.JVFiledelete(served);
+        }
     }
     jv_.JVClose();
     if (result.Ok() && !storeError_.Ok()) {
         result = storeError_;
     }
+    if (skipped_ > 0) {
+        progress_.SetText(4, "保存できないレコード " + std::to_string(skipped_) + " 件をスキップ");
+    }
+    result.skipped = skipped_;
     return result;
 }
 
@@ -143,75 +161,72 @@ void JvODDS::HandleRecord(std::string_view dataspec, std::string_view record) {
 
 void JvODDS::WriteOdds(std::string_view record) {
     std::string name = OddsFileName(record);
-    if (name.empty()) {
+    if (name.empty() || !IsWholeRecord(record)) {
+        ++skipped_;
         return;
     }
     std::string path = denDir_ + name;
-    if (fileKey_ != path) {
-        fileKey_ = path;
-        open_.Close();
-        bool found = false;
-        std::string old = ReadStoreFile(path, found);
-        // The first record of a request rewrites the history; later files of
-        // the same request add to it.
-        if (begun_.insert(path).second) {
-            open_.Open(path, KeptOddsLines(old, record, odzSave_));
-        } else {
-            open_.Open(path, std::move(old));
-        }
+    // The first record of a request rewrites the history; later records of
+    // the same request add to it.
+    if (begun_.insert(path).second) {
+        const std::string* old = batch_.Content(path);
+        batch_.Replace(path,
+                       KeptOddsLines(old ? std::string_view(*old) : std::string_view(), record, odzSave_));
     }
     if (DataKind(record) != "0") {
-        open_.Append(record);
+        batch_.Append(path, record);
+        batch_.Append(path, "\r\n");
     }
 }
 
 void JvODDS::WriteWeather(std::string_view record) {
     std::string name = WeatherFileName(record);
-    if (name.empty()) {
+    if (name.empty() || !IsWholeRecord(record)) {
+        ++skipped_;
         return;
     }
     std::string path = denDir_ + name;
-    if (fileKey_ != path) {
-        fileKey_ = path;
-        open_.Close();
-        std::string content;
-        // Each request replaces the file with all its records of the track and day.
-        if (!begun_.insert(path).second) {
-            bool found = false;
-            content = ReadStoreFile(path, found);
-        }
-        open_.Open(path, std::move(content));
+    // Each request replaces the file with all its records of the track and day.
+    if (begun_.insert(path).second) {
+        batch_.Replace(path, {});
     }
     if (DataKind(record) != "0") {
-        open_.Append(record);
+        batch_.Append(path, record);
+        batch_.Append(path, "\r\n");
     }
 }
 
 bool JvODDS::StoreRealtime(std::string_view record) {
     std::string name = RealtimeFileName(record);
-    if (name.empty()) {
+    if (name.empty() || !IsWholeRecord(record)) {
+        if (HasRealtimeName(record.substr(0, std::min<size_t>(2, record.size())))) {
+            ++skipped_;
+        }
         return true;
     }
     std::string path = denDir_ + name;
     try {
         if (DataKind(record) == "0") {
-            RemoveStoreFile(path);
+            batch_.Remove(path);
             return true;
         }
-        bool found = false;
-        std::string old = ReadStoreFile(path, found);
-        if (found && CreationDate(record) < CreationDate(LastLine(old))) {
+        const std::string* old = batch_.Content(path);
+        if (old && CreationDate(record) < CreationDate(LastLine(*old))) {
             return true;
         }
         std::string line(record);
         line += "\r\n";
-        WriteFileAtomically(path, line);
+        batch_.Replace(path, std::move(line));
         return true;
     } catch (const std::exception& e) {
-        if (storeError_.Ok()) {
-            storeError_ = {DownloadStatus::FileError, 0, e.what()};
-        }
+        NoteStoreError(e);
         return false;
+    }
+}
+
+void JvODDS::NoteStoreError(const std::exception& error) {
+    if (storeError_.Ok()) {
+        storeError_ = {DownloadStatus::FileError, 0, error.what()};
     }
 }
 

@@ -4,8 +4,10 @@
 // filed into the local store.
 
 #include "jvlink/JvKAISAI.h"
+#include "jvlink/StoreBatch.h"
 #include "jvlink/StoreNames.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,28 +41,41 @@ public:
     // (replaced by each request) and the change notices; "0B11", "0B12",
     // "0B13", "0B17" with a date file weights, payouts and data-mining
     // forecasts. Progress texts go to panels 4 and 5.
+    //
+    // The request holds the lock of the race data folder while it runs and
+    // writes its store files when the reading ends, each once with its final
+    // content. When a store file cannot be read or written, the downloaded
+    // files of the request are deleted through JVFiledelete, so the data
+    // service delivers them again at the next request.
     DownloadResult JvOpen(std::string_view dataspec, std::string_view key);
+
+    // Called once when the request has to wait for another download that
+    // holds the race data folder.
+    void OnWaitForStore(std::function<void()> notice) { onWait_ = std::move(notice); }
 
     // Files one record under its real-time name in the race data folder: a
     // withdrawn record (data kind "0") deletes the file, a new record creates
     // it, and a stored record is replaced by one of the same or a later
-    // creation date. Returns false after a file error (the file is left as
-    // it was).
+    // creation date; the file is written when the request ends. Returns
+    // false after a file error (the file is left as it was).
     bool StoreRealtime(std::string_view record);
 
 private:
     void HandleRecord(std::string_view dataspec, std::string_view record);
     void WriteOdds(std::string_view record);
     void WriteWeather(std::string_view record);
+    void NoteStoreError(const std::exception& error);
 
     JvLink& jv_;
     Progress& progress_;
     std::string denDir_;
     int odzSave_;
-    std::string fileKey_;         // the current file key; cleared when the next downloaded file begins
-    PendingFile open_;            // the odds or weather file being written
-    std::set<std::string> begun_; // odds and weather files rewritten by this request
-    DownloadResult storeError_;   // the first StoreRealtime error of the request
+    StoreBatch batch_;             // the files this request changes
+    std::set<std::string> begun_;  // odds and weather files rewritten by this request
+    std::set<std::string> served_; // the downloaded files the request read
+    DownloadResult storeError_;    // the first store error of the request
+    int skipped_ = 0;              // records refused for their fields or length
+    std::function<void()> onWait_;
 };
 
 } // namespace pw

@@ -208,6 +208,7 @@ int SourceJvLink::StartOpen() const {
 }
 
 void SourceJvLink::ResetServing() {
+    countFile_.clear();
     files_.clear();
     toCopy_.clear();
     copied_ = 0;
@@ -317,6 +318,8 @@ int SourceJvLink::JVRTOpen(std::string_view dataspec, std::string_view key) {
             ResetServing();
             return -502;
         }
+        countFile_ = countFile;
+        countBefore_ = delivered;
     }
     open_ = true;
     return 0;
@@ -352,11 +355,14 @@ int SourceJvLink::LoadCurrentFile() {
         return -402;
     }
     content_ = std::move(*bytes);
+    // Every record is whole: a known record id, and CR LF exactly where the
+    // id's length ends it.
     size_t pos = 0;
     while (pos < content_.size()) {
-        size_t end = content_.find("\r\n", pos);
-        size_t length = end == std::string::npos ? content_.size() - pos : end + 2 - pos;
-        if (!HasExpectedLength(std::string_view(content_).substr(pos, length))) {
+        size_t length =
+            content_.size() - pos < 2 ? 0 : static_cast<size_t>(ExpectedLength(content_.substr(pos, 2)));
+        if (length < 2 || content_.size() - pos < length ||
+            content_.compare(pos + length - 2, 2, "\r\n") != 0) {
             content_.clear();
             records_.clear();
             return -403;
@@ -441,6 +447,15 @@ int SourceJvLink::JVFiledelete(std::string_view fileName) {
             }
         }
     }
+    if (found && !countFile_.empty()) {
+        // A deleted snapshot was not delivered: the next open serves it again.
+        try {
+            WriteFileAtomically(countFile_, std::to_string(countBefore_));
+        } catch (const std::exception&) {
+            return -502;
+        }
+        countFile_.clear();
+    }
     return found ? 0 : -503;
 }
 
@@ -470,6 +485,49 @@ int SourceJvLink::JVClose() {
     records_.clear();
     recordIndex_ = 0;
     return 0;
+}
+
+namespace {
+
+// The delivered-snapshot counts of the save folder: race key and file.
+std::vector<std::pair<std::string, fs::path>> CountFiles(const StandInSettings& settings) {
+    std::vector<std::pair<std::string, fs::path>> counts;
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(settings.save) / kRaceSpec, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string key = it->path().stem().string();
+        if (it->path().extension() == ".count" && key.size() == 12 && AllDigits(key)) {
+            counts.emplace_back(key, it->path());
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+} // namespace
+
+std::vector<ServedSnapshots> SnapshotsServed(const std::string& home) {
+    StandInSettings settings = ReadStandInSettings(home);
+    std::vector<ServedSnapshots> served;
+    for (const auto& [key, file] : CountFiles(settings)) {
+        std::optional<std::string> count = ReadFileBytes(file.string());
+        if (!count || count->empty() || count->size() > 6 || !AllDigits(*count)) {
+            continue;
+        }
+        int total = static_cast<int>(TextFiles(fs::path(settings.source) / kRaceSpec / key).size());
+        served.push_back({key, std::min(Number(*count), total), total});
+    }
+    return served;
+}
+
+void RestartSnapshots(const std::string& home) {
+    for (const auto& [key, file] : CountFiles(ReadStandInSettings(home))) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        if (ec) {
+            throw std::runtime_error(file.string() + ": cannot delete: " + ec.message());
+        }
+    }
 }
 
 std::unique_ptr<JvLink> OpenJvLink(const std::string& home) {

@@ -16,7 +16,10 @@
 // a race key): no download; the files of SOURCE/<spec>/<key>/ are served at
 // once. For "0B30" each open serves one snapshot file of the race, the next
 // one at every open (the count is kept in SAVE/0B30/<key>.count across program
-// runs), and the last one again once all were delivered.
+// runs), and the last one again once all were delivered. JVFiledelete of the
+// snapshot served by the last open takes its delivery back, so the next open
+// serves it again. RestartSnapshots starts every race from its first
+// snapshot again.
 
 #include "jvlink/JvLink.h"
 #include "jvlink/StandInSettings.h"
@@ -71,6 +74,8 @@ private:
     bool initialised_ = false;
     bool open_ = false;
 
+    std::string countFile_;         // the delivered-snapshot count the last 0B30 open raised
+    int countBefore_ = 0;           // its value before that open
     std::vector<ServedFile> files_; // the files of the open, in serving order
     std::vector<size_t> toCopy_;    // indexes of files_ still to copy
     size_t copied_ = 0;             // entries of toCopy_ copied so far
@@ -82,6 +87,20 @@ private:
     std::vector<std::pair<size_t, size_t>> records_; // offset and length of each record
     size_t recordIndex_ = 0;
 };
+
+// The odds snapshots (0B30) of a race the stand-in of a home served so far,
+// and how many its source holds.
+struct ServedSnapshots {
+    std::string raceKey;
+    int served = 0;
+    int total = 0;
+};
+// Every race with served snapshots, by race key.
+std::vector<ServedSnapshots> SnapshotsServed(const std::string& home);
+// Forgets which snapshots were served: every race starts again from its
+// first one, so a store emptied and downloaded again rebuilds its odds
+// histories. Throws std::runtime_error naming a count that cannot be removed.
+void RestartSnapshots(const std::string& home);
 
 // The program's JV-Link for a home folder.
 std::unique_ptr<JvLink> OpenJvLink(const std::string& home);

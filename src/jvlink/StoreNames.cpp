@@ -1,11 +1,13 @@
 #include "jvlink/StoreNames.h"
 
 #include "jvlink/JvFileHead.h"
+#include "records/layout/RecordLayouts.h"
 #include "text/FileIO.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -24,6 +26,18 @@ std::string_view Digits(std::string_view record, size_t pos, size_t length) {
     return IsDigits(field) ? field : std::string_view{};
 }
 
+// The track code (20, 2): digits for the central and local tracks, a capital
+// letter and a digit for the tracks abroad; nothing (empty) for anything else.
+std::string_view TrackCode(std::string_view record) {
+    if (record.size() < 21) {
+        return {};
+    }
+    std::string_view field = record.substr(19, 2);
+    bool allowed = std::all_of(field.begin(), field.end(),
+                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+    return allowed ? field : std::string_view{};
+}
+
 bool OneOf(std::string_view id, std::initializer_list<std::string_view> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -37,10 +51,11 @@ std::string_view Id(std::string_view record) {
 }
 
 // prefix + date (12, 8) + track (20, 2) + race (26, 2), then the horse
-// number at numberPos when one is given; "" when a field is not digits.
+// number at numberPos when one is given; "" when a field holds characters
+// its layout does not allow.
 std::string RaceName(std::string_view record, size_t numberPos = 0) {
     std::string_view date = Digits(record, 12, 8);
-    std::string_view track = Digits(record, 20, 2);
+    std::string_view track = TrackCode(record);
     std::string_view race = Digits(record, 26, 2);
     if (date.empty() || track.empty() || race.empty()) {
         return {};
@@ -85,6 +100,11 @@ std::string_view CreationDate(std::string_view record) {
     return record.size() > 3 ? record.substr(3, 8) : std::string_view{};
 }
 
+bool IsWholeRecord(std::string_view record) {
+    return record.size() >= 2 &&
+           static_cast<size_t>(ExpectedLength(record.substr(0, 2))) == record.size() + 2;
+}
+
 std::string_view LastLine(std::string_view bytes) {
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) {
         bytes.remove_suffix(1);
@@ -127,6 +147,16 @@ std::string StoreFileName(std::string_view record) {
     return {};
 }
 
+bool HasStoreName(std::string_view id) {
+    return OneOf(id, {"KS", "CH", "BR", "BN", "UM", "CK", "RA", "HR", "SE", "HN"}) || IsOdds(id);
+}
+
+bool HasRealtimeName(std::string_view id) {
+    return OneOf(id, {"TK", "RA", "HR", "HY", "HQ", "H1", "H6", "WH", "TC", "CC", "DM", "TM", "SE", "AV",
+                      "JC"}) ||
+           IsOdds(id);
+}
+
 std::string RealtimeFileName(std::string_view record) {
     std::string_view id = Id(record);
     if (OneOf(id, {"TK", "RA", "HR", "HY", "HQ", "H1", "H6", "WH", "TC", "CC", "DM", "TM"}) || IsOdds(id)) {
@@ -154,7 +184,7 @@ std::string WeatherFileName(std::string_view record) {
         return {};
     }
     std::string_view date = Digits(record, 12, 8);
-    std::string_view track = Digits(record, 20, 2);
+    std::string_view track = TrackCode(record);
     if (date.empty() || track.empty()) {
         return {};
     }
@@ -176,23 +206,37 @@ bool PathExists(const std::string& path) {
 }
 
 std::string ReadStoreFile(const std::string& path, bool& found) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
-    if (bytes) {
-        found = true;
-        return std::move(*bytes);
-    }
-    struct stat st {};
-    int err = 0;
-    if (::stat(path.c_str(), &st) != 0) {
-        err = errno;
+    // One look only: the error is the one of this open, so a file another
+    // writer renames in meanwhile is never taken for an unreadable one.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
         if (err == ENOENT) {
             found = false;
             return {};
         }
-    } else {
-        err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        throw std::runtime_error(path + ": cannot read: " + std::strerror(err));
     }
-    throw std::runtime_error(path + ": cannot read: " + std::strerror(err));
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int err = errno;
+            ::close(fd);
+            throw std::runtime_error(path + ": cannot read: " + std::strerror(err));
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    found = true;
+    return bytes;
 }
 
 void RemoveStoreFile(const std::string& path) {
@@ -200,31 +244,6 @@ void RemoveStoreFile(const std::string& path) {
         int err = errno;
         throw std::runtime_error(path + ": cannot delete: " + std::strerror(err));
     }
-}
-
-void PendingFile::Open(std::string path, std::string content) {
-    path_ = std::move(path);
-    content_ = std::move(content);
-    open_ = true;
-}
-
-void PendingFile::Append(std::string_view record) {
-    content_.append(record).append("\r\n");
-}
-
-void PendingFile::Close() {
-    if (!open_) {
-        return;
-    }
-    open_ = false;
-    std::string content = std::move(content_);
-    content_.clear();
-    WriteFileAtomically(path_, content);
-}
-
-void PendingFile::Discard() {
-    open_ = false;
-    content_.clear();
 }
 
 } // namespace pw

@@ -3,8 +3,9 @@
 // they keep, and the small reads every store writer shares.
 //
 // A name is built only from fields that hold what their layout allows: the
-// digits of dates, track codes, race and horse numbers, horse IDs, breeding
-// numbers and codes, and one of the known record ids. Any other record gets
+// digits of dates, race and horse numbers, horse IDs, breeding numbers and
+// codes, the digits and capital letters of track codes (tracks abroad have
+// codes such as "A8"), and one of the known record ids. Any other record gets
 // no name, so no record can name a path outside the store.
 
 #include "text/Digits.h"
@@ -23,6 +24,10 @@ std::string_view RecordText(std::string_view buffer);
 std::string_view DataKind(std::string_view record);
 std::string_view CreationDate(std::string_view record);
 
+// Whether a record (its text without CR LF) is whole: its length with CR LF
+// is the one its record id calls for. Unknown ids are never whole.
+bool IsWholeRecord(std::string_view record);
+
 // The last line of a file's bytes without its CR LF; line ends after it
 // are ignored. Empty for an empty file.
 std::string_view LastLine(std::string_view bytes);
@@ -38,6 +43,12 @@ std::string_view LastLine(std::string_view bytes);
 //   HN: first four characters of the breeding number (12, 10) + "/HN" + breeding number
 // each followed by ".txt". "" for other ids and for unsafe fields.
 std::string StoreFileName(std::string_view record);
+
+// Whether records of the id have a store name (StoreFileName) or a real-time
+// name (RealtimeFileName) when their fields are sound; a record of such an id
+// without a name was refused for an unsafe field.
+bool HasStoreName(std::string_view id);
+bool HasRealtimeName(std::string_view id);
 
 // The file of a record stored by a real-time download, in the race data
 // folder: TK, RA, HR, HY, HQ, H1, H6, O1..O6 (as ZO..QO), WH, TC, CC, DM, TM
@@ -72,29 +83,5 @@ std::string ReadStoreFile(const std::string& path, bool& found);
 // Deletes a store file; a missing file is no error. Throws
 // std::runtime_error naming the file when it cannot be deleted.
 void RemoveStoreFile(const std::string& path);
-
-// A store file written line by line and replaced as a whole when closed, so
-// a crash in the middle never leaves half of it. Dropping an open file
-// without Close keeps the old file unchanged.
-class PendingFile {
-public:
-    bool IsOpen() const { return open_; }
-    const std::string& Path() const { return path_; }
-    // Starts the new content of a file (the lines it keeps, or nothing).
-    void Open(std::string path, std::string content = {});
-    // Adds one record as a line (CR LF is added).
-    void Append(std::string_view record);
-    // Replaces the file with the content (WriteFileAtomically) and forgets
-    // it; nothing happens when no file is open. On error the file is
-    // forgotten all the same and the error (naming the file) is thrown.
-    void Close();
-    // Forgets the open file without writing it.
-    void Discard();
-
-private:
-    bool open_ = false;
-    std::string path_;
-    std::string content_;
-};
 
 } // namespace pw

@@ -145,11 +145,10 @@ void kzRACE::RACE_VIEW(const std::string& raceKey) {
     for (int p = 1; p <= rows; ++p) {
         const int h = table.Horse(p);
         const YosouRow& runner = rowOf(h);
-        if (runner.entry) {
-            card_.SetText(h, ColNo, runner.horse);
-            card_.SetText(h, ColName, FixLeft(runner.name, 20));
-            card_.SetFontSize(h, ColName, 9);
-        }
+        // A runner without an entry file shows its number and a blank name.
+        card_.SetText(h, ColNo, runner.entry ? runner.horse : std::to_string(h));
+        card_.SetText(h, ColName, FixLeft(runner.entry ? runner.name : std::string(), 20));
+        card_.SetFontSize(h, ColName, 9);
         if (table.ShownValue(p) > 0) {
             card_.SetText(h, ColIndex, table.Shown(p).Text());
             card_.SetText(h, ColMark, Mark(table.Position(p)));
@@ -175,6 +174,9 @@ void kzRACE::RACE_VIEW(const std::string& raceKey) {
         }
     }
     for (int h = 1; h <= rows; ++h) {
+        if (!rowOf(h).entry) {
+            continue; // no values for a runner without an entry file
+        }
         if (dmt.File()) {
             card_.SetText(h, ColDmTime, dmt.DataMiningTime(h));
             card_.SetText(h, ColDmMark, Mark(static_cast<int>(Val(dmt.DataMiningRank(h)))));

@@ -45,6 +45,9 @@ AppSettings LoadSettings(const std::string& iniPath, const std::string& home) {
             WithSlash(ReadIni(iniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir"));
         if (folder == "/") {
             folder = WithSlash(HomePath(home, Upper(FolderNames[i])));
+        } else if (folder.front() != '/') {
+            // A relative folder lies under the home folder, wherever the program was started.
+            folder = HomePath(home, folder);
         }
         s.Folder[i] = folder;
     }

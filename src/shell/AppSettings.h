@@ -49,7 +49,8 @@ struct AppSettings {
 // Reads the start-up settings (the five folders, OdzSave, chkNews, chkNews38,
 // Money) from the settings file of the home folder, first creating the file
 // with its six empty sections when it is missing. A folder that is missing,
-// empty or "/" becomes the default folder under the home folder; a Money
+// empty or "/" becomes the default folder under the home folder, and a
+// relative folder is taken relative to the home folder; a Money
 // amount that is missing, not a number, zero or negative becomes "1". Creates
 // no data folder. Throws std::runtime_error naming the file when a missing
 // settings file cannot be created.

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pw::test {
 namespace {
@@ -261,6 +265,132 @@ TEST(KaisaiDownload, BreedingHorsesGoToFoldersOfTheirNumber) {
               (std::vector<std::string>{"RCOV/0987/HN0987654321.txt", "RCOV/1234/HN1234567890.txt"}));
     EXPECT_EQ(ReadBytes(f.den + "RCOV/1234/HN1234567890.txt"), newer);
     EXPECT_EQ(f.jv.calls.front(), "JVOpen BLOD 20240101000000 2");
+}
+
+TEST(KaisaiDownload, RacesAbroadAreStoredAndUnsafeRecordsAreCountedAtTheEnd) {
+    Fixture f;
+    std::string ra = RaceRecord("RA", "7", "20241007", "20241006", "A8", "04").Line();
+    RecordBuilder seAbroad = RaceRecord("SE", "7", "20241007", "20241006", "A8", "04");
+    seAbroad.Set("馬番", "05").Set("血統登録番号", "2019100001");
+    std::string se = std::move(seAbroad).Line();
+    std::string slash = RaceRecord("RA", "7", "20241007", "20241006", "A/", "04").Line();
+    std::string dot = RaceRecord("HR", "7", "20241007", "20241006", ".8", "04").Line();
+    std::string h1 = RaceRecord("H1", "7", "20241007", "20241006", "/.", "04").Line();
+    DownloadResult r = f.Run("RACE", {Rec(ra), Rec(se), Rec(slash), Rec(dot), Rec(h1)});
+    EXPECT_EQ(r.status, DownloadStatus::Done);
+    EXPECT_EQ(r.skipped, 2); // vote counts are not kept anyway
+    EXPECT_EQ(FilesUnder(f.den), (std::vector<std::string>{"RA20241006A804.txt", "SE20241006A80405.txt"}));
+    EXPECT_EQ(f.progress.panel4.back(), "データ読込み終了．．．(0/0)　保存できないレコード 2 件をスキップ");
+
+    // The master download files the past race abroad and the runner's run there.
+    Fixture m;
+    r = m.Run("RCVN", {Rec(ra), Rec(se)});
+    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(FilesUnder(m.den),
+              (std::vector<std::string>{"RCOV/RA20241006A804.txt", "RCOV/SE2019100001.txt"}));
+    EXPECT_EQ(ReadBytes(m.den + "RCOV/SE2019100001.txt"), se);
+}
+
+TEST(KaisaiDownload, RecordsOfTheWrongLengthAreNeverStored) {
+    Fixture f;
+    std::string ra = Ra("2", "20240526");
+    std::string hr = RaceRecord("HR", "2", "20240526").Line();
+    // CR LF replaced by two other bytes: the record runs on into what follows.
+    std::string broken = hr.substr(0, hr.size() - 2) + "xx";
+    DownloadResult r = f.Run("RACE", {Rec(ra.substr(0, ra.size() - 3) + "\r\n"), Rec(broken)});
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_TRUE(FilesUnder(f.den).empty());
+}
+
+TEST(KaisaiDownload, RunnerFileThatCannotBeWrittenStopsAtOnce) {
+    Fixture f;
+    std::string rcov = f.den + "RCOV/";
+    fs::create_directories(rcov + "SE2019100002.txt");
+    std::string a1 = Se("7", "20240520", "01", "2019100001");
+    std::string b1 = Se("7", "20240520", "02", "2019100002");
+    std::string um = RecordBuilder("UM").Set("データ区分", "1").Set("血統登録番号", "2019100003").Line();
+    DownloadResult r =
+        f.Run("RCVN", {Rec(a1), Rec(b1), Rec(um), Rec(Se("7", "20240520", "03", "2019100003"))});
+    EXPECT_EQ(r.status, DownloadStatus::FileError);
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_TRUE(f.messages.shown[0].first.starts_with(rcov + "SE2019100002.txt\nErr 21 "))
+        << f.messages.shown[0].first;
+    EXPECT_EQ(f.jv.reads, 2); // nothing is read after the horse whose file fails
+    EXPECT_EQ(ReadBytes(rcov + "SE2019100001.txt"), a1);
+    EXPECT_FALSE(fs::exists(rcov + "UM2019100003.txt"));
+    EXPECT_FALSE(fs::exists(rcov + "SE2019100003.txt"));
+}
+
+TEST(KaisaiDownload, StoppedDownloadKeepsTheRunsOfTheHorseInProgress) {
+    Fixture f;
+    std::string rcov = f.den + "RCOV/";
+    std::string stored;
+    for (int run = 1; run <= 7; ++run) {
+        stored += Se("7", "20240520", "0" + std::to_string(run), "2019100001");
+    }
+    WriteBytes(rcov + "SE2019100001.txt", stored);
+    std::string b1 = Se("7", "20240521", "02", "2019100002");
+    std::string a1 = Se("7", "20240521", "01", "2019100001");
+    // The horse's runs span two downloaded files and the second is damaged.
+    DownloadResult r =
+        f.Run("RCVN", {Rec(b1, "SEA.jvd"), Rec(a1, "SEA.jvd"), NextFile(), Code(-403, "SEB.jvd")});
+    EXPECT_EQ(r.status, DownloadStatus::DamagedFile);
+    EXPECT_EQ(ReadBytes(rcov + "SE2019100001.txt"), stored);
+    EXPECT_EQ(ReadBytes(rcov + "SE2019100002.txt"), b1); // complete before the damage
+}
+
+TEST(KaisaiDownload, LeftoverTemporaryFilesAreRemovedAtTheStart) {
+    Fixture f;
+    WriteBytes(f.den + "RA202405260511.txt.tmpAb12Z9", "half");
+    WriteBytes(f.den + "RCOV/SE2019100001.txt.tmpQQQQQQ", "half");
+    WriteBytes(f.den + "RCOV/1234/HN1234567890.txt.tmp0a0a0a", "half");
+    WriteBytes(f.den + "notes.tmp", "kept");
+    WriteBytes(f.den + "RA202405260512.txt", "kept");
+    f.Run("RACE", {});
+    EXPECT_EQ(FilesUnder(f.den), (std::vector<std::string>{"RA202405260512.txt", "notes.tmp"}));
+}
+
+TEST(KaisaiDownload, EachStoreFileIsWrittenOnceAndOnlyWhenItChanges) {
+    Fixture f;
+    std::string rcov = f.den + "RCOV/";
+    std::string a1 = Se("7", "20240520", "01", "2019100001");
+    std::string b1 = Se("7", "20240520", "02", "2019100002");
+    std::string a2 = Se("7", "20240520", "03", "2019100001");
+    WriteBytes(rcov + "SE2019100002.txt", b1);
+    auto before = fs::last_write_time(rcov + "SE2019100002.txt");
+    fs::last_write_time(rcov + "SE2019100002.txt", before - std::chrono::hours(1));
+    before = fs::last_write_time(rcov + "SE2019100002.txt");
+    // A horse whose records alternate with another's still gets one file.
+    DownloadResult r = f.Run("RCVN", {Rec(a1), Rec(b1), Rec(a2)});
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(ReadBytes(rcov + "SE2019100001.txt"), a1 + a2);
+    EXPECT_EQ(fs::last_write_time(rcov + "SE2019100002.txt"), before) << "unchanged bytes are not rewritten";
+}
+
+TEST(KaisaiDownload, FileSizeLimitIsReportedAsAFileError) {
+    TempDir tmp;
+    std::string den = tmp.str() + "DEN/";
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        FakeJvLink jv;
+        RecordingProgress progress;
+        RecordingMessages messages;
+        jv.scripts.push_back({Rec(Ra("2", "20240526"))});
+        JvKAISAI kaisai(jv, progress, messages, den);
+        DownloadResult r = kaisai.JvOpen("RACE", kSunday);
+        bool reported =
+            r.status == DownloadStatus::FileError && messages.shown.size() == 1 &&
+            messages.shown[0].first.find("\nErr " + std::to_string(EFBIG) + " ") != std::string::npos;
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the download was ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(den + "RA202405260511.txt"));
 }
 
 } // namespace

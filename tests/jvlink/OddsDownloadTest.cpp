@@ -223,5 +223,33 @@ TEST(OddsDownload, StoreErrorIsReportedWithoutStoppingTheRequest) {
     EXPECT_TRUE(fs::exists(f.den + "DM202405260512.txt"));
 }
 
+TEST(OddsDownload, RequestWhoseStoreWriteFailedIsDeliveredAgain) {
+    Fixture f;
+    fs::create_directories(f.den + "ZO202405260511.odz");
+    DownloadResult r = f.Run(
+        "0B30", "202405260511",
+        {Rec(OddsRecord("O1", "1", "05261000"), "A.jvd"), Rec(OddsRecord("O2", "1", "05261000"), "A.jvd")});
+    EXPECT_EQ(r.status, DownloadStatus::FileError);
+    EXPECT_EQ(f.jv.deleted, std::vector<std::string>{"A.jvd"});
+    EXPECT_EQ(f.jv.calls.back(), "JVClose");
+
+    // A request stored whole deletes nothing.
+    Fixture g;
+    g.Snapshot("1", "05261000");
+    EXPECT_TRUE(g.jv.deleted.empty());
+}
+
+TEST(OddsDownload, EachRequestWritesItsFilesOnceWithTheirFinalContent) {
+    Fixture f;
+    std::string a = OddsRecord("O1", "1", "05261000");
+    std::string b = OddsRecord("O1", "1", "05261000", "7", "12");
+    std::string c = OddsRecord("O1", "1", "05261010");
+    // Races alternate between downloaded files; each history gets all its records.
+    DownloadResult r = f.Run("0B30", "202405260511", {Rec(a), NextFile(), Rec(b), NextFile(), Rec(c)});
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(f.Odz("ZO"), a + c);
+    EXPECT_EQ(ReadBytes(f.den + "ZO202405260512.odz"), b);
+}
+
 } // namespace
 } // namespace pw::test

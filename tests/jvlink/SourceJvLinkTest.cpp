@@ -257,7 +257,10 @@ TEST_F(SourceJvLinkTest, DamagedFileIsReportedAndItsCopyDeleted) {
     noLineEnd.resize(noLineEnd.size() - 2);
     std::string bareLf = Tc(3);
     bareLf.erase(bareLf.size() - 2, 1);
-    const std::string damaged[] = {shortRecord, Tc(3) + "x", unknownId, noLineEnd, bareLf, "\r\n"};
+    std::string otherLineEnd = Tc(3);
+    otherLineEnd.replace(otherLineEnd.size() - 2, 2, "ab");
+    const std::string damaged[] = {shortRecord, Tc(3) + "x", unknownId,    noLineEnd,
+                                   bareLf,      "\r\n",      otherLineEnd, otherLineEnd + Tc(4)};
     for (const std::string& bad : damaged) {
         SCOPED_TRACE(bad);
         Put("RACE", "1.txt", Tc(1));
@@ -406,6 +409,35 @@ TEST_F(SourceJvLinkTest, RaceOddsSnapshotsArriveOneByOneAcrossRuns) {
     // A snapshot announced later is the next one delivered.
     Put("0B30/" + race, "12121130.txt", Tc(5));
     EXPECT_EQ(snapshot(*second, race), Tc(5));
+}
+
+TEST_F(SourceJvLinkTest, DeletedSnapshotIsServedAgainAndRestartBeginsAnew) {
+    const std::string race = "202612120511";
+    Put("0B30/" + race, "12121000.txt", Tc(1));
+    Put("0B30/" + race, "12121030.txt", Tc(2));
+    Put("0B30/" + race, "12121100.txt", Tc(3));
+    auto link = Link();
+    auto snapshot = [&](bool keep) {
+        EXPECT_EQ(link->JVRTOpen("0B30", race), 0);
+        Read r = Next(*link);
+        if (!keep) {
+            // The program could not store it.
+            EXPECT_EQ(link->JVFiledelete(r.file), 0);
+        }
+        link->JVClose();
+        return r.record;
+    };
+    EXPECT_EQ(snapshot(true), Tc(1));
+    EXPECT_EQ(snapshot(false), Tc(2));
+    EXPECT_EQ(snapshot(true), Tc(2));
+    ASSERT_EQ(SnapshotsServed(home_).size(), 1u);
+    EXPECT_EQ(SnapshotsServed(home_)[0].raceKey, race);
+    EXPECT_EQ(SnapshotsServed(home_)[0].served, 2);
+    EXPECT_EQ(SnapshotsServed(home_)[0].total, 3);
+
+    RestartSnapshots(home_);
+    EXPECT_TRUE(SnapshotsServed(home_).empty());
+    EXPECT_EQ(snapshot(true), Tc(1));
 }
 
 TEST_F(SourceJvLinkTest, SettingsOfTheStandIn) {

@@ -32,6 +32,14 @@ TEST(StoreFileName, FollowsTheFieldsOfEachRecord) {
         {With("UM", {{"血統登録番号", "2021105432"}}), "UM2021105432.txt"},
         {RaceRecord("CK", "1", "20240520").Set("血統登録番号", "2021105432").Line(), "CK2021105432.txt"},
         {With("HN", {{"繁殖登録番号", "1234567890"}}), "1234/HN1234567890.txt"},
+        // Tracks abroad and local tracks
+        {RaceRecord("RA", "2", "20240520", "20241006", "A8", "04").Line(), "RA20241006A804.txt"},
+        {RaceRecord("SE", "2", "20240520", "20241006", "G0", "08").Set("馬番", "03").Line(),
+         "SE20241006G00803.txt"},
+        {RaceRecord("HR", "2", "20240520", "20241006", "M4", "01").Line(), "HR20241006M401.txt"},
+        {RaceRecord("O1", "2", "20240520", "20241006", "C7", "09").Line(), "ZO20241006C709.txt"},
+        {RaceRecord("RA", "2", "20240520", "20241006", "44", "11").Line(), "RA20241006"
+                                                                           "4411.txt"},
         {RaceRecord("WH", "1", "20240520").Line(), ""},
         {RaceRecord("H1", "1", "20240520").Line(), ""},
         {"XX2024", ""},
@@ -47,6 +55,10 @@ TEST(StoreFileName, RefusesFieldsTheLayoutDoesNotAllow) {
         RaceRecord("RA", "2", "20240520", "2024/../", "05", "11").Line(),
         RaceRecord("RA", "2", "20240520", "20240526", "/.", "11").Line(),
         RaceRecord("RA", "2", "20240520", "20240526", "05", " 1").Line(),
+        RaceRecord("RA", "2", "20240520", "20240526", "A/", "11").Line(),
+        RaceRecord("RA", "2", "20240520", "20240526", ".8", "11").Line(),
+        RaceRecord("RA", "2", "20240520", "20240526", "a8", "11").Line(),
+        RaceRecord("RA", "2", "20240520", "20240526", "A ", "11").Line(),
         RaceRecord("SE", "2", "20240520").SetRaw("馬番", "..").Line(),
         With("UM", {{"血統登録番号", "../../etc"}}),
         With("KS", {{"騎手コード", "0112"}}),
@@ -74,9 +86,23 @@ TEST(RealtimeFileName, NamesRacesHorsesOddsAndWeather) {
     EXPECT_EQ(RealtimeFileName(RaceRecord("TM", "1", "20240526").Line()), "TM202405260511.txt");
     EXPECT_EQ(RealtimeFileName(RaceRecord("WE", "1", "20240526").Line()), "");
     EXPECT_EQ(WeatherFileName(RaceRecord("WE", "1", "20240526").Line()), "WE2024052605.txt");
+    EXPECT_EQ(WeatherFileName(RaceRecord("WE", "1", "20240526", "20240526", "B6").Line()),
+              "WE20240526B6.txt");
+    EXPECT_EQ(WeatherFileName(RaceRecord("WE", "1", "20240526", "20240526", "./").Line()), "");
+    EXPECT_EQ(OddsFileName(OddsRecord("O2", "1", "05261000").replace(19, 2, "F1")), "UO20240526F111.odz");
     EXPECT_EQ(OddsFileName(OddsRecord("O6", "1", "05261000")), "QO202405260511.odz");
     EXPECT_EQ(OddsFileName(RaceRecord("RA", "1", "20240526").Line()), "");
     EXPECT_EQ(SilksFileName(With("BN", {{"馬主コード", "123456"}})), "BN123456.bmp");
+}
+
+TEST(StoreLines, WholeRecordsHaveTheLengthOfTheirId) {
+    std::string ra = RaceRecord("RA", "2", "20240520").Line();
+    std::string record = ra.substr(0, ra.size() - 2);
+    EXPECT_TRUE(IsWholeRecord(record));
+    EXPECT_FALSE(IsWholeRecord(record.substr(0, record.size() - 1)));
+    EXPECT_FALSE(IsWholeRecord(record + "xx"));
+    EXPECT_FALSE(IsWholeRecord("XX" + record.substr(2)));
+    EXPECT_FALSE(IsWholeRecord(""));
 }
 
 TEST(StoreLines, RecordAndLastLine) {

@@ -191,6 +191,27 @@ TEST_F(RaceCardTest, NoRaceCardEmptiesCardAndLeavesPairs) {
     EXPECT_EQ(pairs.Rows(), 7);
 }
 
+TEST_F(RaceCardTest, RunnerWithoutEntryShowsItsNumberAndNoValues) {
+    store.Race(Key, 6, "テスト");
+    for (int h : {1, 2, 3, 5, 6}) {
+        store.Runner(Key, StoreRunner{h, (h + 1) / 2, "ウマ" + std::to_string(h), 4, 2000LL - 100 * h, 10});
+    }
+    store.WinOdds(
+        Key,
+        {{"0032", "01"}, {"0045", "02"}, {"0120", "03"}, {"0150", "04"}, {"0250", "05"}, {"0300", "06"}});
+    store.DataMining(Key, {"13456", "13500", "13420", "13300", "13600", "13700"});
+    View();
+    EXPECT_EQ(card.Text(4, 0), "4");
+    EXPECT_EQ(card.Text(4, 1), std::string(20, ' '));
+    for (int col = 2; col <= 9; ++col) {
+        EXPECT_EQ(card.Text(4, col), "") << col;
+    }
+    EXPECT_EQ(Back(card, 4, 0), std::nullopt);
+    EXPECT_EQ(card.Text(5, 7), " 25.0");
+    EXPECT_EQ(card.Text(5, 8), "5");
+    EXPECT_EQ(card.Text(5, 4), "△");
+}
+
 TEST_F(RaceCardTest, KeepsTrackRaceAndWeekday) {
     Race(4, 4);
     kzRACE race(store.Den(), card, pairs, progress, &fetch);

@@ -64,7 +64,9 @@ TEST_P(FolderKey, GetsATrailingSlashOrTheDefault) {
 INSTANTIATE_TEST_SUITE_P(Cases, FolderKey,
                          testing::Values(FolderCase{"/Race", "/Race/"}, FolderCase{"/Race/", "/Race/"},
                                          FolderCase{"", "~/DEN/"}, FolderCase{"  ", "~/DEN/"},
-                                         FolderCase{"/", "~/DEN/"}, FolderCase{" /data/jv ", "/data/jv/"}));
+                                         FolderCase{"/", "~/DEN/"}, FolderCase{" /data/jv ", "/data/jv/"},
+                                         FolderCase{"Race", "~/Race/"}, FolderCase{"data/jv/", "~/data/jv/"},
+                                         FolderCase{"../Race", "~/../Race/"}));
 
 struct MoneyCase {
     const char* line;
@@ -122,7 +124,7 @@ TEST_F(LoadSettingsTest, BadFileLoadsWithDefaultsAndSurvivesARewrite) {
                             "[Another]\r\n"
                             "x=1";
     AppSettings s = LoadWith(bad);
-    EXPECT_EQ(s.Folder[0], std::string(255, 'd') + "/");
+    EXPECT_EQ(s.Folder[0], home + "/" + std::string(255, 'd') + "/"); // relative: under the home
     EXPECT_EQ(s.Folder[1], home + "/TXT/");
     EXPECT_EQ(s.Money, "1");
     EXPECT_EQ(s.chkNews, 0);

@@ -8,9 +8,11 @@
 #include "jvlink/JvKAISAI.h"
 #include "jvlink/JvODDS.h"
 #include "jvlink/SourceJvLink.h"
+#include "jvlink/StandInSettings.h"
 #include "jvlink/StoreNames.h"
 #include "shell/GlobalState.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -24,7 +26,29 @@ struct Session {
     std::unique_ptr<JvLink> jvLink;
 };
 
+// True when the JV-Link's source folder exists; otherwise says so on stderr
+// with the command that sets it.
+bool HasSourceFolder(Context& ctx) {
+    StandInSettings settings = ReadStandInSettings(ctx.home);
+    std::error_code ec;
+    if (std::filesystem::is_directory(settings.source, ec)) {
+        return true;
+    }
+    if (settings.source == DefaultSourceFolder(ctx.home)) {
+        ctx.err << "pursewright-cli: no JV-Link source folder is set (" << settings.source
+                << " does not exist)\n";
+    } else {
+        ctx.err << "pursewright-cli: the JV-Link source folder " << settings.source << " does not exist\n";
+    }
+    ctx.err << "set it with: pursewright-cli jvlink source DIR (for this home: pursewright-cli --home "
+            << ctx.home << " jvlink source DIR)\n";
+    return false;
+}
+
 bool OpenSession(Context& ctx, Session& session) {
+    if (!HasSourceFolder(ctx)) {
+        return false;
+    }
     session.state = StartSession(ctx.home);
     session.jvLink = OpenJvLink(session.state.Home);
     int r = session.jvLink->JVInit(SoftwareId);
@@ -37,6 +61,11 @@ bool OpenSession(Context& ctx, Session& session) {
 
 // The exit status of a download; a failure not yet shown goes to stderr.
 int Finish(Context& ctx, CliProgress& progress, const CliMessages& messages, const DownloadResult& result) {
+    if (result.status == DownloadStatus::NoData) {
+        // Nothing to fetch is a success, not an error.
+        progress.SetText(4, "該当データなし");
+        progress.SetText(5, "");
+    }
     progress.Finish();
     if (result.status == DownloadStatus::NoData) {
         ctx.out << "no data\n";
@@ -59,7 +88,13 @@ template <typename Run> int RunDownload(Context& ctx, Run run) {
     }
     CliProgress progress(ctx.out, IsLiveTerminal(ctx.out));
     CliMessages messages(ctx.err, &progress);
-    DownloadResult result = run(session, progress, messages);
+    auto waiting = [&] {
+        progress.ClearLine();
+        ctx.err << "pursewright-cli: another download is writing to " << session.state.DenDir
+                << "; waiting for it to end\n"
+                << std::flush;
+    };
+    DownloadResult result = run(session, progress, messages, waiting);
     return Finish(ctx, progress, messages, result);
 }
 
@@ -72,10 +107,12 @@ int Download(Context& ctx) {
         ctx.err << "usage: pursewright-cli [--home DIR] download RACE|RCVN|BLOD\n";
         return 2;
     }
-    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages& messages) {
-        JvKAISAI kaisai(*session.jvLink, progress, messages, session.state.DenDir);
-        return kaisai.JvOpen(ctx.args[0]);
-    });
+    return RunDownload(ctx,
+                       [&](Session& session, CliProgress& progress, CliMessages& messages, auto waiting) {
+                           JvKAISAI kaisai(*session.jvLink, progress, messages, session.state.DenDir);
+                           kaisai.OnWaitForStore(waiting);
+                           return kaisai.JvOpen(ctx.args[0]);
+                       });
 }
 
 // realtime SPEC KEY: one real-time request; 0B30 takes a race key
@@ -94,8 +131,9 @@ int Realtime(Context& ctx) {
                    "       pursewright-cli [--home DIR] realtime 0B11|0B12|0B13|0B14|0B17 YYYYMMDD\n";
         return 2;
     }
-    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&) {
+    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&, auto waiting) {
         JvODDS odds(*session.jvLink, progress, session.state.DenDir, session.state.AppSettings.OdzSave);
+        odds.OnWaitForStore(waiting);
         return odds.JvOpen(ctx.args[0], ctx.args[1]);
     });
 }
@@ -107,7 +145,7 @@ int RaceList(Context& ctx) {
         ctx.err << "usage: pursewright-cli [--home DIR] racelist\n";
         return 2;
     }
-    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&) {
+    return RunDownload(ctx, [&](Session& session, CliProgress& progress, CliMessages&, auto) {
         JvINFO list(*session.jvLink, progress, session.state.Home);
         return list.JvOpen();
     });

@@ -15,8 +15,10 @@ constexpr const char* kUsage = "usage: pursewright-cli [--home DIR] jvlink sourc
 } // namespace
 
 // jvlink: the settings of the program's JV-Link (the source-folder stand-in):
-// "source DIR" sets the folder the data are served from, "save DIR" the folder
-// of its downloaded copies, "show" prints both and the version.
+// "source DIR" sets the folder the data are served from and starts the replay
+// of every race's odds snapshots from the first one again, "save DIR" the
+// folder of its downloaded copies, "show" prints both, the version and the
+// snapshots served of each race.
 int Jvlink(Context& ctx) {
     const std::vector<std::string>& args = ctx.args;
     if (args.size() == 1 && args[0] == "show") {
@@ -24,6 +26,9 @@ int Jvlink(Context& ctx) {
         ctx.out << "source=" << settings.source << "\n";
         ctx.out << "save=" << settings.save << "\n";
         ctx.out << "version=" << OpenJvLink(ctx.home)->Version() << "\n";
+        for (const ServedSnapshots& race : SnapshotsServed(ctx.home)) {
+            ctx.out << "snapshots " << race.raceKey << "=" << race.served << "/" << race.total << "\n";
+        }
         return ctx.out ? 0 : 1;
     }
     if (args.size() == 2 && (args[0] == "source" || args[0] == "save")) {
@@ -35,6 +40,7 @@ int Jvlink(Context& ctx) {
         std::filesystem::create_directories(ctx.home, ec);
         if (args[0] == "source") {
             WriteStandInSource(ctx.home, args[1]);
+            RestartSnapshots(ctx.home);
         } else {
             WriteStandInSave(ctx.home, args[1]);
         }

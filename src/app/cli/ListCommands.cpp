@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "app/cli/CliUi.h"
 
 #include "controls/PlainText.h"
 #include "jvlink/RaceLists.h"
@@ -24,6 +25,19 @@ void PrintRows(std::ostream& out, const ListView& list, int subItems, bool check
     }
 }
 
+// The captions of the lists' columns, as the main window shows them; the
+// races start with the mark of the races still to start.
+constexpr std::string_view kMeetingCaptions = "開催日\t馬場";
+constexpr std::string_view kRaceCaptions = "発走前\t馬場\tＲ\t条件\t特別\t頭\t距離\t発走\t開催日\tファイル";
+
+// The captions as a first line for a reader at a terminal; a pipe gets the
+// rows only.
+void PrintCaptions(std::ostream& out, std::string_view captions) {
+    if (IsLiveTerminal(out)) {
+        out << captions << "\n";
+    }
+}
+
 } // namespace
 
 // meetings: the meeting days the local store holds, newest first, each with
@@ -36,6 +50,7 @@ int Meetings(Context& ctx) {
     GlobalState state = StartSession(ctx.home);
     RaceListWindow window;
     ListMeetings(window, state.DenDir, LocalNow());
+    PrintCaptions(ctx.out, kMeetingCaptions);
     PrintRows(ctx.out, window.meetings, 1, false);
     return ctx.out ? 0 : 1;
 }
@@ -54,6 +69,7 @@ int Races(Context& ctx) {
     GlobalState state = StartSession(ctx.home);
     RaceListWindow window;
     ListRacesOfDay(window, state.DenDir, date, LocalNow());
+    PrintCaptions(ctx.out, kRaceCaptions);
     PrintRows(ctx.out, window.races, RaceColumn::RaceKey, true);
     return ctx.out ? 0 : 1;
 }
