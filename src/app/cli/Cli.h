@@ -29,5 +29,8 @@ int Record(Context& ctx);
 int Jvlink(Context& ctx);
 int Meetings(Context& ctx);
 int Races(Context& ctx);
+int Bets(Context& ctx);
+int NoteBet(Context& ctx);
+int Payouts(Context& ctx);
 
 } // namespace pw::cli
