@@ -178,7 +178,7 @@ std::vector<ParsedBet> KaimeYomi::Read(std::string_view text, char separator) {
 }
 
 void KaimeYomi::ReadLine(std::string_view rawLine, char separator) {
-    std::string line(Trim(ToHalfWidth(ToUpperAscii(Trim(rawLine)))));
+    std::string line(Trim(ToUpperAscii(ToHalfWidth(Trim(rawLine)))));
     numbers_.clear();
     odds_.clear();
     amount_.clear();
