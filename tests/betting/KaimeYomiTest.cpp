@@ -215,3 +215,28 @@ TEST_F(BetFileRead, OtherFilesAndMissingFilesAreNotRead) {
 
 } // namespace
 } // namespace pw
+
+namespace pw {
+namespace {
+
+TEST(BetFileSave, NumberingOfTheDayNeverOverwritesAFile) {
+    test::TempDir bet;
+    ListView list;
+    PrepareBetList(list);
+    test::RecordedMessages messages;
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), ""); // nothing for an empty list
+    BetKaime(list, messages, "1").Add("東京(日)", "11", "単勝", "7", "", "", "");
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052601.bet");
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052602.bet");
+    test::WriteBytes(bet.path() / "240526x.bet", "");  // not 12 characters: not counted
+    test::WriteBytes(bet.path() / "24052701.bet", ""); // another day
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052603.bet");
+    std::filesystem::remove(bet.path() / "24052601.bet"); // two files left: 03 is taken
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052604.bet");
+    EXPECT_EQ(test::ReadBytes(bet.path() / "24052604.bet"),
+              ToSjis("東京 11R  単勝                    07           0.0     100\r\n"));
+    EXPECT_THROW(SaveBetList(list, bet.str(), "../x"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace pw
