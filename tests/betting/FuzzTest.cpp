@@ -12,6 +12,7 @@
 #include "BettingFixtures.h"
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
+#include "prediction/MainWindowLayout.h"
 #include "betting/NoteReport.h"
 #include "records/layout/RecordBuilder.h"
 #include "support/TestSupport.h"
@@ -98,7 +99,7 @@ std::vector<Target> Targets() {
          },
          [](const std::string&, const std::string& path) {
              ListView list;
-             PrepareBetList(list);
+             SetupBetList(list);
              StatusBar status(5);
              ReadBetFile(list, status, path, false);
              size_t rows = ReadBetFile(list, status, path, true);

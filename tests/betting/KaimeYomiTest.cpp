@@ -2,6 +2,7 @@
 #include "BettingFixtures.h"
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
+#include "prediction/MainWindowLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ protected:
         test::WriteBytes(dir.path() / name, ToSjis(utf8));
         return dir.str() + name;
     }
-    void SetUp() override { PrepareBetList(list); }
+    void SetUp() override { SetupBetList(list); }
     test::TempDir dir;
     test::RecordedMessages messages;
     ListView list;
@@ -130,7 +131,7 @@ TEST_F(BetFileRead, TheSavedQuinellaLineReadsBack) {
     const std::string line = BetFileLine(list, 0);
     EXPECT_EQ(line, "東京 11R  馬連                    05-12       12.3     100");
     ListView read;
-    PrepareBetList(read);
+    SetupBetList(read);
     ReadBetFile(read, status, Write("x.bet", line + "\r\n"), false);
     ASSERT_EQ(read.Count(), 1u);
     std::vector<std::string> row;
@@ -158,7 +159,7 @@ TEST_F(BetFileRead, ASavedFileReadsBackToTheSameRows) {
     const std::string saved = SaveBetList(list, bet.str(), "20240526");
     EXPECT_EQ(saved, bet.str() + "24052601.bet");
     ListView back;
-    PrepareBetList(back);
+    SetupBetList(back);
     ReadBetFile(back, status, saved, false);
     ASSERT_EQ(back.Count(), list.Count());
     for (size_t i = 0; i < list.Count(); ++i) {
@@ -222,7 +223,7 @@ namespace {
 TEST(BetFileSave, NumberingOfTheDayNeverOverwritesAFile) {
     test::TempDir bet;
     ListView list;
-    PrepareBetList(list);
+    SetupBetList(list);
     test::RecordedMessages messages;
     EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), ""); // nothing for an empty list
     BetKaime(list, messages, "1").Add("東京(日)", "11", "単勝", "7", "", "", "");
