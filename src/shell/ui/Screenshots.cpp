@@ -156,9 +156,12 @@ std::vector<Screenshot> Screenshots() {
                  ClickItem(logs, logs->count() - 1);
                  ClickItem(votes, 0);
              }
+             if (note) {
+                 note->resize(1150, 700);
+             }
              return note;
          },
-         [] {}},
+         {}},
         {QStringLiteral("payouts.png"),
          [](MainWindow& w) -> QWidget* {
              if (!w.extensions().payoutList) {
