@@ -49,8 +49,12 @@ int main(int argc, char** argv) {
     pw::MakeFolderTree(home);
     pw::InstanceLock lock(home);
     if (!lock.Held()) {
-        QMessageBox::information(nullptr, QStringLiteral("Pursewright"), QStringLiteral("実行されています"),
-                                 QMessageBox::Ok);
+        // Without a screen (offscreen platform) nobody could answer the box.
+        std::cerr << "pursewright: 実行されています\n";
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QMessageBox::information(nullptr, QStringLiteral("Pursewright"),
+                                     QStringLiteral("実行されています"), QMessageBox::Ok);
+        }
         return 1;
     }
 
