@@ -3,7 +3,7 @@
 # builds what is missing, prepares a home folder on the sample week (race
 # data, runners and pedigrees downloaded through the JV-Link stand-in, the
 # Saturday's race pages written) and lets the program's screenshot mode
-# drive the main window.
+# drive the main window. The sample's vote logs go to the home's Log folder.
 #
 #   bash scripts/screenshots.sh OUTDIR
 set -euo pipefail
@@ -32,6 +32,10 @@ done
 "$cli" --home "$home" racelist > /dev/null
 saturday="$("$cli" --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
 "$cli" --home "$home" predict --day "$saturday" > /dev/null
+# The vote logs the outside voting tool would have written, for the
+# note-bet window.
+mkdir -p "$home/LOG"
+cp "$home/JVSource/LOG/"*.log "$home/LOG/"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$root/build/pursewright" --home "$home" --screenshots "$out"
 ls "$out"/*.png "$out"/*.pdf

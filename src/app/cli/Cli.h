@@ -31,5 +31,8 @@ int Meetings(Context& ctx);
 int Races(Context& ctx);
 int Newspaper(Context& ctx);
 int Pedigree(Context& ctx);
+int Bets(Context& ctx);
+int NoteBet(Context& ctx);
+int Payouts(Context& ctx);
 
 } // namespace pw::cli

@@ -3,6 +3,7 @@
 //
 //   pursewright [--home DIR] [--screenshots OUTDIR]
 
+#include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
 #include "shell/Folders.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     // 8..22: the main window.
     pw::MainWindow window(state, *jvLink);
     pw::ui::InstallNewspaperView(window);
+    pw::InstallBetting(window);
     window.Start();
     if (!shots.empty()) {
         return pw::TakeScreenshots(window, shots) ? 0 : 1;
