@@ -29,5 +29,7 @@ int Record(Context& ctx);
 int Jvlink(Context& ctx);
 int Meetings(Context& ctx);
 int Races(Context& ctx);
+int Odds(Context& ctx);
+int Matrix(Context& ctx);
 
 } // namespace pw::cli
