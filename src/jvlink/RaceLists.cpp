@@ -157,6 +157,10 @@ std::string Totals(size_t files, long long runners) {
 
 } // namespace
 
+std::optional<local_seconds> RaceRowStart(const ListView& races, std::size_t row) {
+    return ParseStart(races.Text(row, RaceColumn::Date), races.Text(row, RaceColumn::StartTime));
+}
+
 local_seconds LocalNow() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};

@@ -8,6 +8,8 @@
 #include "text/Progress.h"
 
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,10 @@ inline constexpr int StartTime = 6;
 inline constexpr int Date = 7;
 inline constexpr int RaceKey = 8;
 } // namespace RaceColumn
+
+// The start of a race row: its date (column 7, "yyyy/mm/dd") and start
+// time (column 6, "hh:mm"); nothing when either cannot be read.
+std::optional<std::chrono::local_seconds> RaceRowStart(const ListView& races, std::size_t row);
 
 // The local wall-clock time now.
 std::chrono::local_seconds LocalNow();

@@ -1,0 +1,76 @@
+// The desktop program: start-up in the order of the program's Main
+// procedure, then the main window's event loop.
+//
+//   pursewright [--home DIR] [--screenshots OUTDIR]
+
+#include "controls/ui/Fonts.h"
+#include "jvlink/SourceJvLink.h"
+#include "shell/Folders.h"
+#include "shell/GlobalState.h"
+#include "shell/InstanceLock.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/Screenshots.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pursewright"));
+    QApplication::setApplicationVersion(QString::fromUtf8(pw::VersionText.data()));
+    std::string home;
+    std::string shots;
+    QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if ((args[i] == QLatin1String("--home") || args[i] == QLatin1String("--screenshots")) &&
+            i + 1 < args.size()) {
+            (args[i] == QLatin1String("--home") ? home : shots) = args[++i].toStdString();
+        } else if (args[i] == QLatin1String("--version")) {
+            std::cout << "pursewright " << pw::VersionText << "\n";
+            return 0;
+        } else {
+            std::cerr << "usage: pursewright [--home DIR] [--screenshots OUTDIR]\n";
+            return 2;
+        }
+    }
+    if (home.empty()) {
+        home = pw::DefaultHome();
+    }
+
+    // 1, 2: one program per home folder.
+    QCoreApplication::processEvents();
+    pw::MakeFolderTree(home);
+    pw::InstanceLock lock(home);
+    if (!lock.Held()) {
+        QMessageBox::information(nullptr, QStringLiteral("Pursewright"), QStringLiteral("実行されています"),
+                                 QMessageBox::Ok);
+        return 1;
+    }
+
+    // 3..7: the settings and the state of this run.
+    pw::InstallFontSubstitutes();
+    pw::GlobalState state;
+    try {
+        state = pw::StartSession(home);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Pursewright"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+    std::unique_ptr<pw::JvLink> jvLink = pw::OpenJvLink(state.Home);
+
+    // 8..22: the main window.
+    pw::MainWindow window(state, *jvLink);
+    window.Start();
+    if (!shots.empty()) {
+        return pw::TakeScreenshots(window, shots) ? 0 : 1;
+    }
+    // 23.
+    QCoreApplication::processEvents();
+    window.show();
+    return app.exec();
+}

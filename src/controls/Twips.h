@@ -1,0 +1,15 @@
+#pragma once
+// Sizes as the program's windows keep them: twips, 1440 to the inch, so 15
+// twips to a pixel on a screen of 96 dots per inch.
+
+namespace pw {
+
+inline constexpr double TwipsPerInch = 1440.0;
+
+// Pixels of a length in twips on a screen of the given logical dots per
+// inch, rounded to the nearest pixel.
+int TwipsToPixels(double twips, double dpi);
+// Twips of a length in pixels on a screen of the given logical dots per inch.
+double PixelsToTwips(double pixels, double dpi);
+
+} // namespace pw

@@ -1,0 +1,157 @@
+#include "controls/ui/GridPicture.h"
+
+#include "controls/ui/Fonts.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+// Dots per inch of the picture: 1440 twips an inch, 15 twips a pixel.
+constexpr double kDotsPerMetre = 96.0 / 0.0254;
+// Space between a cell's border and its text, in pixels.
+constexpr int kTextMargin = 2;
+
+const QColor kFixedLine(0x80, 0x80, 0x80);
+const QColor kDataLine(0xC0, 0xC0, 0xC0);
+
+QColor ToQColor(Colour colour) {
+    return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
+
+// A text General alignment puts at the right: a number such as "-1,234.5".
+bool LooksNumeric(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+Qt::Alignment ToQt(Alignment alignment, bool numeric) {
+    switch (alignment) {
+    case Alignment::LeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case Alignment::LeftCentre:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::LeftBottom:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case Alignment::CentreTop:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::CentreCentre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::CentreBottom:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case Alignment::RightTop:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::RightCentre:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::RightBottom:
+        return Qt::AlignRight | Qt::AlignBottom;
+    case Alignment::General:
+        break;
+    }
+    return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// Where a picture of the size goes inside the cell.
+QPoint PicturePlace(const QRect& cell, const QSize& size, Alignment alignment) {
+    const Qt::Alignment a = ToQt(alignment, false);
+    int x = cell.left();
+    if (a & Qt::AlignHCenter) {
+        x = cell.left() + (cell.width() - size.width()) / 2;
+    } else if (a & Qt::AlignRight) {
+        x = cell.right() + 1 - size.width();
+    }
+    int y = cell.top() + (cell.height() - size.height()) / 2;
+    if (a & Qt::AlignTop) {
+        y = cell.top();
+    } else if (a & Qt::AlignBottom) {
+        y = cell.bottom() + 1 - size.height();
+    }
+    return {x, y};
+}
+
+} // namespace
+
+int TwipsToPixels(int twips) {
+    return twips <= 0 ? 0 : static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)));
+}
+
+QString GridCellText(const Grid& grid, int row, int col) {
+    QString text = QString::fromStdString(grid.Text(row, col));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QFont GridCellFont(const Grid& grid, int row, int col) {
+    return ProgramFont(GridFontFamily, grid.FontSize(row, col), grid.Bold(row, col));
+}
+
+void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int row, int col) {
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, ToQColor(grid.BackColour(row, col)));
+
+    const GridCell& cell = grid.Cell(row, col);
+    if (!cell.picture.empty()) {
+        const QImage picture(QString::fromStdString(cell.picture));
+        if (!picture.isNull()) {
+            painter.drawImage(PicturePlace(rect, picture.size(), cell.pictureAlignment), picture);
+        }
+    }
+
+    const QString text = GridCellText(grid, row, col);
+    if (!text.isEmpty()) {
+        painter.setFont(GridCellFont(grid, row, col));
+        painter.setPen(ToQColor(grid.ForeColour(row, col)));
+        const QRect inner = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        painter.drawText(inner, ToQt(grid.CellAlignment(row, col), LooksNumeric(text)), text);
+    }
+    painter.restore();
+}
+
+QImage GridPicture(const Grid& grid) {
+    std::vector<int> left(grid.Cols() + 1, 0);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        left[c + 1] = left[c] + TwipsToPixels(grid.ColWidth(c));
+    }
+    std::vector<int> top(grid.Rows() + 1, 0);
+    for (int r = 0; r < grid.Rows(); ++r) {
+        top[r + 1] = top[r] + TwipsToPixels(grid.RowHeight(r));
+    }
+    const int width = left.back();
+    const int height = top.back();
+
+    const bool empty = width == 0 || height == 0;
+    QImage image(empty ? 1 : width, empty ? 1 : height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(kDotsPerMetre)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(kDotsPerMetre)));
+    image.fill(Qt::white);
+    if (empty) {
+        return image;
+    }
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const QRect rect(left[c], top[r], left[c + 1] - left[c], top[r + 1] - top[r]);
+            if (rect.isEmpty()) {
+                continue;
+            }
+            PaintGridCell(painter, rect, grid, r, c);
+            // Each cell draws its right and bottom line; fixed cells darker.
+            painter.setPen(grid.IsFixed(r, c) ? kFixedLine : kDataLine);
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        }
+    }
+    painter.setPen(kFixedLine);
+    painter.drawRect(0, 0, width - 1, height - 1);
+    return image;
+}
+
+} // namespace pw

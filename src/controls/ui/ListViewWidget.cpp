@@ -1,0 +1,132 @@
+#include "controls/ui/ListViewWidget.h"
+
+#include "controls/Twips.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
+namespace pw::ui {
+
+ListViewWidget::ListViewWidget(QWidget* parent) : QTreeView(parent), model_(own_) {
+    setModel(&model_);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    QFont f = font();
+    f.setPointSizeF(10);
+    setFont(f);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setMinimumSectionSize(1);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListViewWidget::headerClicked);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ListViewWidget::SelectionChanged);
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.contains(Qt::CheckStateRole)) {
+                    emit checksChanged();
+                }
+            });
+}
+
+void ListViewWidget::SetList(ListView& list) {
+    list_ = &list;
+    model_.SetList(list);
+    Refresh();
+}
+
+int ListViewWidget::Pixels(double twips) const {
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void ListViewWidget::Refresh() {
+    model_.Reset();
+    ApplyColumns();
+    SyncSelection();
+}
+
+void ListViewWidget::RefreshRows() {
+    if (model_.rowCount() > 0) {
+        emit model_.dataChanged(model_.index(0, 0),
+                                model_.index(model_.rowCount() - 1, model_.columnCount() - 1));
+    }
+    viewport()->update();
+}
+
+void ListViewWidget::SetToggleCheckOnClick(bool on) {
+    toggleOnClick_ = on;
+    model_.SetUserCheckable(!on);
+}
+
+void ListViewWidget::Sort(int column, SortOrder order, SortKind kind) {
+    if (column < 0 || column >= list_->ColumnCount()) {
+        return;
+    }
+    list_->Sort(column, order, kind);
+    model_.Reset();
+    SyncSelection();
+}
+
+void ListViewWidget::ApplyColumns() {
+    for (int c = 0; c < list_->ColumnCount(); ++c) {
+        header()->resizeSection(c, Pixels(list_->Column(c).width));
+    }
+}
+
+void ListViewWidget::SyncSelection() {
+    auto selected = list_->Selected();
+    QSignalBlocker block(selectionModel());
+    selectionModel()->clearSelection();
+    if (selected && *selected < list_->Count()) {
+        QModelIndex index = model_.index(static_cast<int>(*selected), 0);
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+}
+
+void ListViewWidget::SelectionChanged() {
+    QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        list_->Select(static_cast<size_t>(current.row()));
+    } else {
+        list_->Select(std::nullopt);
+    }
+}
+
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        return;
+    }
+    int row = index.row();
+    list_->Select(static_cast<size_t>(row));
+    if (toggleOnClick_ && list_->CheckBoxes()) {
+        list_->SetChecked(static_cast<size_t>(row), !list_->Checked(static_cast<size_t>(row)));
+        QModelIndex first = model_.index(row, 0);
+        emit model_.dataChanged(first, first, {Qt::CheckStateRole});
+    }
+    emit itemClicked(row);
+}
+
+void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        list_->Select(static_cast<size_t>(index.row()));
+        emit itemDoubleClicked(index.row());
+    }
+}
+
+} // namespace pw::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The list widget: a report-style list over a pw::ListView (columns with
+// captions, widths in twips and alignments, check boxes, sorting by column,
+// single and double clicks, tool tips). The selected item is kept in the
+// pw::ListView. After changing the list, call Refresh().
+
+#include "controls/ListView.h"
+#include "controls/ui/ListModel.h"
+
+#include <QTreeView>
+
+#include <optional>
+
+namespace pw::ui {
+
+class ListViewWidget : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ListViewWidget(QWidget* parent = nullptr);
+
+    // The list shown: the widget's own, or one given with SetList (not
+    // owned; it must outlive the widget).
+    ListView& list() { return *list_; }
+    const ListView& list() const { return *list_; }
+    void SetList(ListView& list);
+
+    // Shows the list as it is now (columns, rows, checks and selection).
+    void Refresh();
+    // Repaints the rows after check marks or texts changed (rows the same).
+    void RefreshRows();
+
+    // When on, a click anywhere on a row toggles its check box (and the box
+    // itself no longer toggles on its own, so a click never counts twice).
+    void SetToggleCheckOnClick(bool on);
+
+    // Sorts by a column and shows the result.
+    void Sort(int column, SortOrder order, SortKind kind = SortKind::Text);
+
+    int Pixels(double twips) const;
+
+signals:
+    // A click on a row (after the selection and any check toggle).
+    void itemClicked(int row);
+    void itemDoubleClicked(int row);
+    void headerClicked(int column);
+    // Check marks changed by the user.
+    void checksChanged();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyColumns();
+    void SyncSelection();
+    void SelectionChanged();
+
+    ListView own_;
+    ListView* list_ = &own_;
+    ListModel model_;
+    bool toggleOnClick_ = false;
+};
+
+} // namespace pw::ui

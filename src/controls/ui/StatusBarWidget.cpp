@@ -1,0 +1,84 @@
+#include "controls/ui/StatusBarWidget.h"
+
+#include "controls/Twips.h"
+#include "controls/ui/GridModel.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace pw::ui {
+
+StatusBarWidget::StatusBarWidget(QWidget* parent) : QStatusBar(parent), progress_(new QProgressBar(this)) {
+    setSizeGripEnabled(true);
+    progress_->setTextVisible(false);
+    progress_->setMaximumWidth(160);
+    progress_->setMaximumHeight(14);
+    addPermanentWidget(progress_);
+    progress_->hide();
+    Refresh();
+}
+
+void StatusBarWidget::SetBar(StatusBar& bar) {
+    bar_ = &bar;
+    Refresh();
+}
+
+void StatusBarWidget::Refresh() {
+    int count = bar_->PanelCount();
+    if (static_cast<int>(labels_.size()) != count) {
+        for (QLabel* label : labels_) {
+            removeWidget(label);
+            delete label;
+        }
+        labels_.clear();
+        for (int i = 0; i < count; ++i) {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            labels_.push_back(label);
+            addWidget(label, 0);
+        }
+    }
+    double dpi = logicalDpiX();
+    for (int i = 0; i < count; ++i) {
+        const StatusPanel& panel = bar_->Panel(i + 1);
+        QLabel* label = labels_[static_cast<size_t>(i)];
+        label->setText(QString::fromStdString(panel.text));
+        label->setAlignment(ToQt(panel.alignment));
+        switch (panel.bevel) {
+        case PanelBevel::None:
+            label->setFrameStyle(QFrame::NoFrame);
+            break;
+        case PanelBevel::Inset:
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            break;
+        case PanelBevel::Raised:
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            break;
+        }
+        if (panel.autoSize == PanelAutoSize::None) {
+            label->setFixedWidth(TwipsToPixels(panel.width, dpi));
+        } else {
+            label->setMinimumWidth(TwipsToPixels(panel.width, dpi));
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+}
+
+void StatusBarWidget::ShowProgress(int value, int maximum) {
+    progress_->setRange(0, std::max(0, maximum));
+    progress_->setValue(std::clamp(value, 0, std::max(0, maximum)));
+    progress_->show();
+}
+
+void StatusBarWidget::HideProgress() {
+    progress_->hide();
+}
+
+QString StatusBarWidget::PanelText(int panel) const {
+    if (panel < 1 || panel > static_cast<int>(labels_.size())) {
+        return {};
+    }
+    return labels_[static_cast<size_t>(panel - 1)]->text();
+}
+
+} // namespace pw::ui

@@ -1,0 +1,83 @@
+#include "shell/SettingsDialogRules.h"
+
+#include "shell/AppSettings.h"
+#include "shell/Folders.h"
+#include "shell/Profile.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace pw {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool FolderExists(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
+} // namespace
+
+std::string PickerStartFolder(std::string_view savedFolder) {
+    std::string folder(savedFolder);
+    if (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string PickedFolderText(std::string_view picked) {
+    return FolderRowValue(picked);
+}
+
+std::string FolderRowValue(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.empty()) {
+        return {};
+    }
+    std::string value = WithSlash(trimmed);
+    return value == "/" ? std::string() : value;
+}
+
+std::string CreateFolderQuestion(std::string_view folder) {
+    std::string text(folder);
+    text += "フォルダが見つかりません\n";
+    text += folder;
+    text += "フォルダを作成しますか";
+    return text;
+}
+
+void ApplyFolderRows(const std::array<std::string, 5>& rowTexts, GlobalState& state, Messages& messages) {
+    for (size_t i = 0; i < rowTexts.size(); ++i) {
+        std::string value = FolderRowValue(rowTexts[i]);
+        if (!value.empty() && !FolderExists(value)) {
+            if (messages.Ask(CreateFolderQuestion(value))) {
+                MakeFolderTree(value);
+            } else {
+                value.clear();
+            }
+        }
+        state.AppSettings.Folder[i] = value;
+    }
+    CopyFolders(state);
+    for (size_t i = 0; i < FolderNames.size(); ++i) {
+        try {
+            WriteIni(state.IniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir",
+                     state.AppSettings.Folder[i]);
+        } catch (const std::runtime_error&) {
+            // A key that cannot be written keeps its old value; the folder
+            // still applies for this run.
+        }
+    }
+}
+
+} // namespace pw

@@ -1,0 +1,374 @@
+// The main window's commands: downloads, lists, race card, predictions,
+// pages and the clearing of the store.
+
+#include "controls/ui/GridPicture.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
+#include "jvlink/JvINFO.h"
+#include "jvlink/JvKAISAI.h"
+#include "jvlink/JvODDS.h"
+#include "prediction/MainWindowLayout.h"
+#include "prediction/kzHTML.h"
+#include "prediction/kzRACE.h"
+#include "prediction/kzTEXT.h"
+#include "prediction/kzYosou.h"
+#include "shell/Folders.h"
+#include "shell/ProgramFiles.h"
+#include "shell/StoreCleanup.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/PrintGrid.h"
+#include "text/FileIO.h"
+#include "text/Sjis.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <filesystem>
+
+namespace pw {
+namespace {
+
+// The real-time download the race card asks for (data-mining forecasts).
+class WindowFetch : public RealTimeFetch {
+public:
+    explicit WindowFetch(std::function<void(std::string_view, std::string_view)> fetch)
+        : fetch_(std::move(fetch)) {}
+    void Fetch(std::string_view spec, std::string_view key) override { fetch_(spec, key); }
+
+private:
+    std::function<void(std::string_view, std::string_view)> fetch_;
+};
+
+// "yyyy/mm/dd" without its slashes.
+std::string DateDigitsOf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int CurrentYear() {
+    using namespace std::chrono;
+    return static_cast<int>(year_month_day{floor<days>(LocalNow())}.year());
+}
+
+} // namespace
+
+template <typename Body> void MainWindow::Locked(Body body) {
+    if (busy_) {
+        return;
+    }
+    busy_ = true;
+    LockUi(false);
+    try {
+        body();
+    } catch (const std::exception& e) {
+        messages().Show(e.what(), MessageIcon::Error);
+    }
+    LockUi(true);
+    busy_ = false;
+}
+
+void MainWindow::MakeStoreFolders(bool withRcov) {
+    MakeFolderTree(state_.DenDir);
+    if (withRcov) {
+        MakeFolderTree(state_.DenDir + "RCOV/");
+    }
+}
+
+void MainWindow::MeetingDownload(const char* spec) {
+    JvKAISAI kaisai(jv_, progress(), messages(), state_.DenDir);
+    kaisai.JvOpen(spec);
+}
+
+void MainWindow::Realtime(const std::string& spec, const std::string& key) {
+    JvODDS odds(jv_, progress(), state_.DenDir, state_.AppSettings.OdzSave);
+    odds.JvOpen(spec, key);
+}
+
+void MainWindow::RunRequests(const std::vector<RealtimeRequest>& requests) {
+    int done = 0;
+    for (const RealtimeRequest& r : requests) {
+        status_->ShowProgress(done++, static_cast<int>(requests.size()));
+        Realtime(r.spec, r.key);
+    }
+    status_->ShowProgress(done, static_cast<int>(requests.size()));
+}
+
+void MainWindow::ListMeetingsNow() {
+    ListMeetings(lists_, state_.DenDir, LocalNow(), progress());
+    listView1_->Refresh();
+    listView2_->Refresh();
+    status_->Refresh();
+}
+
+void MainWindow::FetchRaceListNow() {
+    JvINFO info(jv_, progress(), state_.Home);
+    info.JvOpen();
+}
+
+void MainWindow::ReloadMeetings() {
+    Locked([this] {
+        MakeStoreFolders(true);
+        ListMeetingsNow();
+    });
+}
+
+void MainWindow::FetchRaceList() {
+    Locked([this] {
+        MakeStoreFolders(true);
+        FetchRaceListNow();
+    });
+}
+
+void MainWindow::FetchResults() {
+    Locked([this] {
+        MakeStoreFolders(true);
+        MeetingDownload("RACE");
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+    });
+}
+
+void MainWindow::ThisWeekRaceInfo(std::chrono::weekday today) {
+    Locked([this, today] {
+        MakeStoreFolders(true);
+        ClearForNewWeek(state_.DenDir, today, progress());
+        MeetingDownload("RACE");
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+        MeetingDownload("RCVN");
+        FetchRaceListNow();
+        ListMeetingsNow();
+    });
+}
+
+void MainWindow::AllOddsAndResults() {
+    Locked([this] {
+        MakeStoreFolders(false);
+        progress().SetText(4, "ダウンロード");
+        progress().SetText(5, "");
+        RunRequests(AllOddsRequests(lists_.races));
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+    });
+}
+
+void MainWindow::ResultsAndPayouts() {
+    Locked([this] {
+        MakeStoreFolders(false);
+        progress().SetText(4, "ダウンロード");
+        progress().SetText(5, "");
+        RunRequests(ResultRequests(lists_.races, LocalNow()));
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+    });
+}
+
+void MainWindow::OddsAndMining() {
+    Locked([this] {
+        MakeStoreFolders(false);
+        progress().SetText(4, "ダウンロード");
+        progress().SetText(5, "");
+        RunRequests(OddsMiningRequests(lists_.races, LocalNow()));
+    });
+}
+
+void MainWindow::PrintNewspaper() {
+    grid3_->ScrollToStart();
+    QImage picture = GridPicture(newspaperGrid());
+    if (hooks_.print) {
+        hooks_.print(picture, label1_->text());
+    } else {
+        PrintGrid(picture, label1_->text(), this, messages());
+    }
+}
+
+void MainWindow::PrintCheckedRaces() {
+    Locked([this] {
+        if (!extensions_.newspaper) {
+            return;
+        }
+        for (size_t row = 0; row < lists_.races.Count(); ++row) {
+            if (!lists_.races.Checked(row)) {
+                continue;
+            }
+            std::string title;
+            LayoutNewspaperGrid(newspaperGrid());
+            if (auto shown = extensions_.newspaper(lists_.races.Text(row, RaceColumn::RaceKey),
+                                                   chkNews38_->isChecked(), newspaperGrid(), title)) {
+                shown_ = *shown;
+            }
+            grid3_->Refresh();
+            SetNewspaperTitle(QString::fromStdString(title));
+            PrintNewspaper();
+            lists_.races.SetChecked(row, false);
+            listView2_->RefreshRows();
+            progress().Pump();
+        }
+    });
+}
+
+void MainWindow::Predict(int mode) {
+    Locked([this, mode] {
+        kzHTML html(state_.DenDir, predictionGrid(), lists_.races, progress());
+        html.Yosou(mode);
+        grid4_->Refresh();
+        listView2_->RefreshRows();
+    });
+}
+
+void MainWindow::WriteRacePages() {
+    Locked([this] {
+        MakeFolderTree(state_.HtmDir);
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+        kzYosou yosou(state_);
+        for (size_t row = 0; row < lists_.races.Count(); ++row) {
+            if (lists_.races.Checked(row)) {
+                yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
+                progress().Pump();
+            }
+        }
+        progress().SetText(4, "");
+        progress().SetText(5, "");
+        RefreshYear();
+        tabs_->setCurrentIndex(4);
+    });
+}
+
+void MainWindow::ShowRace(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= lists_.races.Count()) {
+        return;
+    }
+    Locked([this, row] {
+        std::string key = lists_.races.Text(static_cast<size_t>(row), RaceColumn::RaceKey);
+        if (chkNews_->isChecked() && extensions_.newspaper) {
+            std::string title;
+            LayoutNewspaperGrid(newspaperGrid());
+            if (auto shown = extensions_.newspaper(key, chkNews38_->isChecked(), newspaperGrid(), title)) {
+                shown_ = *shown;
+            }
+            grid3_->Refresh();
+            SetNewspaperTitle(QString::fromStdString(title));
+            return;
+        }
+        WindowFetch fetch([this](std::string_view spec, std::string_view fetchKey) {
+            Realtime(std::string(spec), std::string(fetchKey));
+        });
+        kzRACE race(state_.DenDir, raceCardGrid(), pairGrid(), progress(), &fetch);
+        race.RACE_VIEW(key);
+        shown_ = {race.Baba(), race.Race(), race.Yobi()};
+        grid1_->Refresh();
+        grid2_->Refresh();
+    });
+}
+
+void MainWindow::ListDay(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= lists_.meetings.Count()) {
+        return;
+    }
+    std::string date = DateDigitsOf(lists_.meetings.Text(static_cast<size_t>(row)));
+    ListRacesOfDay(lists_, state_.DenDir, date, LocalNow(), progress());
+    listView2_->Refresh();
+    status_->Refresh();
+}
+
+void MainWindow::ClickPairGrid(int row, int col) {
+    if (pw::ClickPairGrid(pairGrid(), row, col)) {
+        grid2_->Refresh();
+    }
+}
+
+void MainWindow::DeleteData() {
+    if (busy_ || !messages().Ask("ファイルを削除しますか")) {
+        return;
+    }
+    Locked([this] { DeleteStoreData(state_.DenDir, progress()); });
+}
+
+void MainWindow::WriteSummary(int kind) {
+    Locked([this, kind] {
+        kzTEXT text(state_, predictionGrid(), lists_.races, progress(), shell_.get());
+        text.Prize_HTML(kind, textHtml_ == 0 ? "txt" : "htm");
+        grid4_->Refresh();
+        listView2_->RefreshRows();
+    });
+}
+
+void MainWindow::RefreshYear() {
+    kzTEXT text(state_, predictionGrid(), lists_.races, progress());
+    text.YEAR_FILE(yearBox_->text().toStdString(), pageDates_, pageFiles_);
+    listView3_->Refresh();
+    listView4_->Refresh();
+}
+
+void MainWindow::StepYear(int step) {
+    yearBox_->setText(QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
+}
+
+void MainWindow::ListPagesOfDate(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= pageDates_.Count()) {
+        return;
+    }
+    kzTEXT text(state_, predictionGrid(), lists_.races, progress());
+    text.DATE_FILE(pageDates_.Text(static_cast<size_t>(row)), pageFiles_);
+    listView4_->Refresh();
+}
+
+void MainWindow::ShowPage(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= pageFiles_.Count()) {
+        return;
+    }
+    auto r = static_cast<size_t>(row);
+    ShowPageFile(QString::fromStdString(WithSlash(pageFiles_.Text(r, 1)) + pageFiles_.Text(r, 0)));
+}
+
+void MainWindow::ShowPageFile(const QString& path) {
+    auto bytes = ReadFileBytes(path.toStdString());
+    if (!bytes) {
+        return;
+    }
+    QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    pageView_->document()->setBaseUrl(QUrl::fromLocalFile(folder));
+    pageView_->setSearchPaths({folder});
+    pageView_->setHtml(QString::fromStdString(FromSjis(*bytes)));
+}
+
+void MainWindow::ShowStartPage() {
+    std::string page = ProgramFile(state_.Home, StartPageName);
+    if (!page.empty()) {
+        ShowPageFile(QString::fromStdString(page));
+    }
+}
+
+void MainWindow::OpenSelectedPage() {
+    auto selected = pageFiles_.Selected();
+    if (!selected || *selected >= pageFiles_.Count()) {
+        return;
+    }
+    const std::string& name = pageFiles_.Text(*selected, 0);
+    if (name.find(".htm") != std::string::npos) {
+        OpenPath(WithSlash(pageFiles_.Text(*selected, 1)) + name);
+    }
+}
+
+void MainWindow::SortPageFiles(int column) {
+    if (column < 0 || column >= static_cast<int>(fileSortDescending_.size())) {
+        return;
+    }
+    bool& descending = fileSortDescending_[static_cast<size_t>(column)];
+    listView4_->Sort(column, descending ? SortOrder::Descending : SortOrder::Ascending);
+    descending = !descending;
+}
+
+} // namespace pw

@@ -1,0 +1,45 @@
+#include "shell/ui/MessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace pw {
+
+namespace {
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MessageBoxes::MessageBoxes(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
+
+void MessageBoxes::Show(std::string_view text, MessageIcon icon) {
+    QMessageBox box(ToQt(icon), title_, FromUtf8(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool MessageBoxes::Ask(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, title_, FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace pw

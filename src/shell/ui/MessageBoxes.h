@@ -1,0 +1,26 @@
+#pragma once
+// Messages and questions of the program's plain code shown as message boxes
+// over a window.
+
+#include "text/Messages.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace pw {
+
+class MessageBoxes final : public Messages {
+public:
+    // Boxes over parent (may be null), captioned title.
+    explicit MessageBoxes(QWidget* parent, QString title = QStringLiteral("Pursewright"));
+    void Show(std::string_view text, MessageIcon icon = MessageIcon::None) override;
+    // Yes/No with the question icon; true for yes.
+    bool Ask(std::string_view text) override;
+
+private:
+    QWidget* parent_;
+    QString title_;
+};
+
+} // namespace pw

@@ -1,0 +1,32 @@
+#pragma once
+// Printing a grid's picture with a title line: A4 landscape, one copy, high
+// quality; the title in "ＭＳ Ｐゴシック" 11 pt on the first line, the picture
+// below it at 450 twips from the top of the printable area, as large as the
+// printable area allows without changing its shape. Errors are collected and reported once as a warning
+// "Print Err " + number + " " + description; nothing is thrown.
+
+#include "text/Messages.h"
+
+#include <QImage>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace pw {
+
+// Sets the printer up for a grid printout: A4, landscape, one copy, high
+// resolution. When no printer is installed the output goes to a
+// PDF file in the user's home folder ("Pursewright.pdf"), so the print dialog
+// offers that file.
+void SetUpGridPrinter(QPrinter& printer);
+
+// Prints on the printer as it is set up (SetUpGridPrinter first). Returns
+// true when the page was printed; a failure goes to messages as a warning.
+bool PrintGrid(QPrinter& printer, const QImage& picture, const QString& title, Messages& messages);
+
+// Sets a printer up, shows the print dialog over parent and prints when the
+// user accepts. Returns true when the page was printed.
+bool PrintGrid(const QImage& picture, const QString& title, QWidget* parent, Messages& messages);
+
+} // namespace pw

@@ -1,0 +1,149 @@
+#include "shell/ui/Screenshots.h"
+
+#include "controls/ui/ListViewWidget.h"
+#include "jvlink/RaceLists.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/SettingsDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+#include <iostream>
+#include <memory>
+
+namespace pw {
+namespace {
+
+// The row of the race list with the most runners on the first meeting day,
+// so the race card shows a full field.
+int FullestRace(MainWindow& w) {
+    const ListView& races = w.lists().races;
+    int best = -1;
+    double most = -1;
+    for (size_t row = 0; row < races.Count(); ++row) {
+        if (races.Text(row, RaceColumn::Date) != races.Text(0, RaceColumn::Date)) {
+            break;
+        }
+        double runners = std::atof(races.Text(row, RaceColumn::Tosu).c_str());
+        if (runners > most) {
+            most = runners;
+            best = static_cast<int>(row);
+        }
+    }
+    return best;
+}
+
+QWidget* Tab(MainWindow& w, int tab) {
+    w.tabs()->setCurrentIndex(tab);
+    return &w;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+std::vector<Screenshot> Screenshots() {
+    // The settings dialog lives from its picture's show to its done.
+    struct Dialog {
+        std::unique_ptr<MessageBoxes> messages;
+        std::unique_ptr<SettingsDialog> settings;
+    };
+    auto dialog = std::make_shared<Dialog>();
+    return {
+        {QStringLiteral("main-race.png"),
+         [](MainWindow& w) {
+             int row = FullestRace(w);
+             if (row >= 0) {
+                 w.lists().races.Select(static_cast<size_t>(row));
+                 w.RefreshViews();
+                 w.ShowRace(row);
+             }
+             return Tab(w, 1);
+         },
+         {}},
+        {QStringLiteral("main-newspaper.png"),
+         [](MainWindow& w) {
+             if (w.extensions().newspaper) {
+                 std::string title;
+                 int row = FullestRace(w);
+                 if (row >= 0) {
+                     w.extensions().newspaper(
+                         w.lists().races.Text(static_cast<size_t>(row), RaceColumn::RaceKey), false,
+                         w.newspaperGrid(), title);
+                     w.SetNewspaperTitle(QString::fromStdString(title));
+                     w.RefreshViews();
+                 }
+             }
+             return Tab(w, 2);
+         },
+         {}},
+        {QStringLiteral("main-prediction.png"),
+         [](MainWindow& w) {
+             w.Predict(1);
+             return Tab(w, 3);
+         },
+         {}},
+        {QStringLiteral("main-html.png"),
+         [](MainWindow& w) {
+             w.RefreshYear();
+             if (!w.pageDates().Empty()) {
+                 // The oldest date of the year: the sample Saturday.
+                 w.ListPagesOfDate(static_cast<int>(w.pageDates().Count()) - 1);
+                 if (!w.pageFiles().Empty()) {
+                     w.pageFiles().Select(0);
+                     w.RefreshViews();
+                     w.ShowPage(0);
+                 }
+             }
+             return Tab(w, 4);
+         },
+         {}},
+        {QStringLiteral("main-bet.png"), [](MainWindow& w) { return Tab(w, 0); }, {}},
+        {QStringLiteral("settings.png"),
+         [dialog](MainWindow& w) -> QWidget* {
+             dialog->messages = std::make_unique<MessageBoxes>(&w);
+             dialog->settings = std::make_unique<SettingsDialog>(w.state(), *dialog->messages, PickFolder, &w);
+             dialog->settings->show();
+             return dialog->settings.get();
+         },
+         [dialog] {
+             dialog->settings.reset();
+             dialog->messages.reset();
+         }},
+    };
+}
+
+bool TakeScreenshots(MainWindow& window, const std::string& folder) {
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::cerr << "pursewright: cannot create " << folder << "\n";
+        return false;
+    }
+    window.resize(1280, 860);
+    window.show();
+    Settle();
+    bool ok = true;
+    for (const Screenshot& shot : Screenshots()) {
+        QWidget* widget = shot.show(window);
+        Settle();
+        if (widget) {
+            QString path = dir.filePath(shot.file);
+            if (!widget->grab().save(path)) {
+                std::cerr << "pursewright: cannot write " << path.toStdString() << "\n";
+                ok = false;
+            }
+        }
+        if (shot.done) {
+            shot.done();
+        }
+    }
+    return ok;
+}
+
+} // namespace pw

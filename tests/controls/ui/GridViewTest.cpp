@@ -1,0 +1,141 @@
+// The grid and list widgets drive the toolkit-free models and show what they
+// hold: header texts, widths in twips, colours, pictures, clicks by grid
+// row and column, check boxes and sorting.
+
+#include "controls/ui/GridView.h"
+#include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
+#include "support/TestSupport.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace pw;
+using namespace pw::ui;
+
+class GridViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void headersWidthsAndCellsComeFromTheGrid() {
+        GridView view;
+        Grid& g = view.grid();
+        g.Resize(3, 3);
+        g.SetFixedCols(1);
+        g.SetText(0, 1, "馬名");
+        g.SetText(0, 2, "上\r\n下");
+        g.SetText(1, 0, "1");
+        g.SetText(1, 1, "サンプル");
+        g.SetColWidth(1, 1800);
+        g.SetColWidth(0, 450);
+        g.SetRowHeight(0, 600);
+        g.SetBackColour(2, 2, Colours::Pink);
+        g.SetCellAlignment(1, 1, Alignment::RightCentre);
+        view.Refresh();
+        GridModel& m = view.model();
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(m.columnCount(), 2);
+        QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QString("馬名"));
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QString("上\n下"));
+        QCOMPARE(m.headerData(0, Qt::Vertical).toString(), QString("1"));
+        QCOMPARE(m.index(0, 0).data().toString(), QString("サンプル"));
+        QCOMPARE(m.index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(m.index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 192));
+        QCOMPARE(view.horizontalHeader()->sectionSize(0), view.Pixels(1800));
+        QCOMPARE(view.horizontalHeader()->height(), view.Pixels(600));
+        QCOMPARE(view.verticalHeader()->width(), view.Pixels(450));
+    }
+
+    void clicksAreReportedByGridRowAndColumnAndResizingKeepsTwips() {
+        GridView view;
+        Grid& g = view.grid();
+        g.Resize(4, 3);
+        view.Refresh();
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy clicks(&view, &GridView::cellClicked);
+        QSignalSpy doubles(&view, &GridView::cellDoubleClicked);
+        QSignalSpy headers(&view, &GridView::headerClicked);
+        QRect cell = view.visualRect(view.model().index(2, 1));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks[0][0].toInt(), 3);
+        QCOMPARE(clicks[0][1].toInt(), 1);
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles[0][0].toInt(), 3);
+        QHeaderView* header = view.horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(headers[0][0].toInt(), 2);
+        header->resizeSection(0, 200);
+        QCOMPARE(g.ColWidth(0), static_cast<int>(view.Twips(200)));
+    }
+
+    void picturesArePaintedAtTheirPlace() {
+        test::TempDir dir;
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QString path = QString::fromStdString(dir.str() + "p.bmp");
+        QVERIFY(red.save(path));
+        GridView view;
+        Grid& g = view.grid();
+        g.Resize(2, 1);
+        g.SetColWidth(0, 1500);
+        g.SetRowHeight(1, 600);
+        g.SetPicture(1, 0, path.toStdString(), Alignment::LeftTop);
+        view.Refresh();
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QImage shot = view.viewport()->grab().toImage();
+        QRect cell = view.visualRect(view.model().index(0, 0));
+        QCOMPARE(QColor(shot.pixel(cell.left() + 4, cell.top() + 4)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(cell.right() - 4, cell.bottom() - 4)), QColor(Qt::white));
+    }
+
+    void listShowsColumnsChecksAndToggleOnClick() {
+        ListViewWidget w;
+        ListView& list = w.list();
+        list.AddColumn("馬場", 800);
+        list.AddColumn("Ｒ", 400, TextAlignment::Centre);
+        list.SetCheckBoxes(true);
+        list.Add("東京", {"11"});
+        list.Add("中山", {"2"});
+        w.Refresh();
+        w.SetToggleCheckOnClick(true);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.header()->sectionSize(0), w.Pixels(800));
+        QCOMPARE(w.model()->headerData(1, Qt::Horizontal).toString(), QString("Ｒ"));
+        QSignalSpy clicks(&w, &ListViewWidget::itemClicked);
+        QRect row = w.visualRect(w.model()->index(1, 1));
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(list.Checked(1));
+        QCOMPARE(list.Selected().value(), size_t{1});
+        QCOMPARE(w.model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        w.Sort(1, SortOrder::Ascending, SortKind::Numeric);
+        QCOMPARE(w.model()->index(0, 0).data().toString(), QString("中山"));
+        QCOMPARE(list.Selected().value(), size_t{0});
+    }
+
+    void statusBarShowsPanels() {
+        StatusBar bar(5);
+        bar.SetText(3, "ver 3.3.0");
+        StatusBarWidget w;
+        w.SetBar(bar);
+        QCOMPARE(w.PanelText(3), QString("ver 3.3.0"));
+        bar.SetText(4, "ダウンロード");
+        w.Refresh();
+        QCOMPARE(w.PanelText(4), QString("ダウンロード"));
+    }
+};
+
+QTEST_MAIN(GridViewTest)
+#include "GridViewTest.moc"
