@@ -404,9 +404,9 @@ SilksImage DrawSilks(std::string_view description) {
     return image;
 }
 
-std::string SilksBmp(const SilksImage& image) {
-    const uint32_t rowBytes = (kSilksWidth * 3 + 3) / 4 * 4;
-    const uint32_t pixelBytes = rowBytes * kSilksHeight;
+std::string BmpBytes(int width, int height, const std::vector<Rgb>& pixels) {
+    const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(height);
     const uint32_t headerBytes = 14 + 40;
     std::string out;
     out.reserve(headerBytes + pixelBytes);
@@ -415,8 +415,8 @@ std::string SilksBmp(const SilksImage& image) {
     PutLittleEndian(out, 0, 4);
     PutLittleEndian(out, headerBytes, 4);
     PutLittleEndian(out, 40, 4);
-    PutLittleEndian(out, kSilksWidth, 4);
-    PutLittleEndian(out, kSilksHeight, 4); // positive: rows from the bottom up
+    PutLittleEndian(out, static_cast<uint32_t>(width), 4);
+    PutLittleEndian(out, static_cast<uint32_t>(height), 4); // positive: rows from the bottom up
     PutLittleEndian(out, 1, 2);
     PutLittleEndian(out, 24, 2);
     PutLittleEndian(out, 0, 4); // no compression
@@ -425,16 +425,27 @@ std::string SilksBmp(const SilksImage& image) {
     PutLittleEndian(out, 2835, 4);
     PutLittleEndian(out, 0, 4);
     PutLittleEndian(out, 0, 4);
-    for (int y = kSilksHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < kSilksWidth; ++x) {
-            Rgb c = image.At(x, y);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            Rgb c = pixels[static_cast<size_t>(y * width + x)];
             out.push_back(static_cast<char>(c.b));
             out.push_back(static_cast<char>(c.g));
             out.push_back(static_cast<char>(c.r));
         }
-        out.append(rowBytes - kSilksWidth * 3, '\0');
+        out.append(rowBytes - static_cast<uint32_t>(width) * 3, '\0');
     }
     return out;
+}
+
+std::string SilksBmp(const SilksImage& image) {
+    std::vector<Rgb> pixels;
+    pixels.reserve(kSilksWidth * kSilksHeight);
+    for (int y = 0; y < kSilksHeight; ++y) {
+        for (int x = 0; x < kSilksWidth; ++x) {
+            pixels.push_back(image.At(x, y));
+        }
+    }
+    return BmpBytes(kSilksWidth, kSilksHeight, pixels);
 }
 
 } // namespace pw

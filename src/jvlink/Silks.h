@@ -60,4 +60,8 @@ SilksImage DrawSilks(std::string_view description);
 // The picture as the bytes of a 24-bit BMP file.
 std::string SilksBmp(const SilksImage& image);
 
+// A picture of width x height pixels, row by row from the top, as the bytes
+// of a 24-bit BMP file.
+std::string BmpBytes(int width, int height, const std::vector<Rgb>& pixels);
+
 } // namespace pw

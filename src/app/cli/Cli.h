@@ -31,5 +31,7 @@ int Meetings(Context& ctx);
 int Races(Context& ctx);
 int Odds(Context& ctx);
 int Matrix(Context& ctx);
+int Newspaper(Context& ctx);
+int Pedigree(Context& ctx);
 
 } // namespace pw::cli

@@ -1,12 +1,10 @@
 // The day summary of the prediction grid and the race card of a race.
 
 #include "app/cli/Cli.h"
+#include "app/cli/JvLinkFetch.h"
 #include "controls/Grid.h"
 #include "controls/PlainText.h"
-#include "jvlink/JvErrText.h"
-#include "jvlink/JvODDS.h"
 #include "jvlink/RaceLists.h"
-#include "jvlink/SourceJvLink.h"
 #include "prediction/PredictionGrid.h"
 #include "prediction/kzHTML.h"
 #include "prediction/kzRACE.h"
@@ -15,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 
 namespace pw::cli {
@@ -25,33 +22,6 @@ bool AllDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// The real-time download through the home folder's JV-Link, opened on the
-// first request. A failure is reported on stderr and the race card is shown
-// without the data fetched.
-class JvLinkFetch : public RealTimeFetch {
-public:
-    JvLinkFetch(const GlobalState& state, std::ostream& err) : state_(state), err_(err) {}
-
-    void Fetch(std::string_view dataSpec, std::string_view key) override {
-        std::unique_ptr<JvLink> jvLink = OpenJvLink(state_.Home);
-        int r = jvLink->JVInit(SoftwareId);
-        if (r != 0) {
-            err_ << "pursewright-cli: " << dataSpec << " not fetched: JVInit: " << JvErrText(r) << "\n";
-            return;
-        }
-        NullProgress progress;
-        JvODDS odds(*jvLink, progress, state_.DenDir, state_.AppSettings.OdzSave);
-        DownloadResult result = odds.JvOpen(dataSpec, key);
-        if (!result.Ok()) {
-            err_ << "pursewright-cli: " << dataSpec << " not fetched: " << result.detail << "\n";
-        }
-    }
-
-private:
-    const GlobalState& state_;
-    std::ostream& err_;
-};
 
 } // namespace
 
