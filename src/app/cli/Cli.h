@@ -33,5 +33,8 @@ int Odds(Context& ctx);
 int Matrix(Context& ctx);
 int Newspaper(Context& ctx);
 int Pedigree(Context& ctx);
+int Bets(Context& ctx);
+int NoteBet(Context& ctx);
+int Payouts(Context& ctx);
 
 } // namespace pw::cli

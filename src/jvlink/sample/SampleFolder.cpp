@@ -2,6 +2,7 @@
 
 #include "jvlink/sample/SampleRecordParts.h"
 #include "jvlink/sample/SampleRecords.h"
+#include "jvlink/sample/SampleVoteLog.h"
 #include "text/FileIO.h"
 
 #include <filesystem>
@@ -172,6 +173,7 @@ SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week) 
         ++s.files;
         s.bytes += static_cast<long long>(bytes.size());
     }
+    WriteSampleVoteLogs(dir, week);
     return s;
 }
 
