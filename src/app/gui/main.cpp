@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
     std::string shots;
     QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if ((args[i] == QLatin1String("--home") || args[i] == QLatin1String("--screenshots")) &&
-            i + 1 < args.size()) {
-            (args[i] == QLatin1String("--home") ? home : shots) = args[++i].toStdString();
+        if (args[i] == QLatin1String("--home") && i + 1 < args.size()) {
+            home = args[++i].toStdString();
+        } else if (args[i] == QLatin1String("--screenshots") && i + 1 < args.size()) {
+            shots = args[++i].toStdString();
         } else if (args[i] == QLatin1String("--version")) {
             std::cout << "pursewright " << pw::VersionText << "\n";
             return 0;
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
 
     // 3..7: the settings and the state of this run.
     pw::InstallFontSubstitutes();
+    QApplication::setFont(pw::ProgramFont(pw::PrintFontFamily, 9));
     pw::GlobalState state;
     try {
         state = pw::StartSession(home);

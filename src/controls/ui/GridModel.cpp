@@ -90,7 +90,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid() || !grid_) {
         return 0;
     }
-    return grid_->Cols() - ColOffset();
+    return grid_->Cols();
 }
 
 QVariant GridModel::CellData(int row, int col, int role) const {
@@ -133,23 +133,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!grid_ || !index.isValid()) {
         return {};
     }
-    return CellData(GridRow(index.row()), GridCol(index.column()), role);
+    return CellData(GridRow(index.row()), index.column(), role);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!grid_) {
         return {};
     }
-    if (orientation == Qt::Horizontal) {
-        if (RowOffset() == 0 || GridCol(section) >= grid_->Cols()) {
-            return {};
-        }
-        return CellData(0, GridCol(section), role);
-    }
-    if (ColOffset() == 0 || GridRow(section) >= grid_->Rows()) {
+    if (orientation != Qt::Horizontal || RowOffset() == 0 || section >= grid_->Cols()) {
         return {};
     }
-    return CellData(GridRow(section), 0, role);
+    return CellData(0, section, role);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A Qt item model over a pw::Grid: the grid's first fixed row is the
-// horizontal header and its first fixed column the vertical header; every
-// other cell is an item. The model reads the grid's cells on demand and
+// horizontal header; every other row is a row of items, fixed columns
+// included (they keep the fixed cells' colours). The model reads the grid's cells on demand and
 // copies nothing; call Reset() after the grid changed.
 
 #include "controls/Grid.h"
@@ -28,14 +28,11 @@ public:
     // The font family of every cell (sizes and weight come from the grid).
     void SetFontFamily(const QString& family);
 
-    // The grid's row and column of a model index, and back.
+    // The grid's row of a model row, and back; columns are the grid's.
     int GridRow(int modelRow) const { return modelRow + RowOffset(); }
-    int GridCol(int modelCol) const { return modelCol + ColOffset(); }
     int ModelRow(int gridRow) const { return gridRow - RowOffset(); }
-    int ModelCol(int gridCol) const { return gridCol - ColOffset(); }
-    // 1 when the grid's row 0 (column 0) is shown as the header, else 0.
+    // 1 when the grid's row 0 is shown as the header, else 0.
     int RowOffset() const { return grid_ && grid_->FixedRows() > 0 ? 1 : 0; }
-    int ColOffset() const { return grid_ && grid_->FixedCols() > 0 ? 1 : 0; }
 
     // Tells the views that the whole grid may have changed.
     void Reset();

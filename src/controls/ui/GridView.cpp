@@ -75,14 +75,14 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->hide();
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setMinimumSectionSize(1);
     QFont headerFont(QStringLiteral("ＭＳ ゴシック"));
     headerFont.setPointSizeF(Grid::DefaultFontSize);
     horizontalHeader()->setFont(headerFont);
-    verticalHeader()->setFont(headerFont);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int section) { emit headerClicked(model_.GridCol(section)); });
+            [this](int section) { emit headerClicked(section); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &GridView::ColumnResized);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &GridView::RowResized);
     Refresh();
@@ -99,7 +99,6 @@ void GridView::SetFontFamily(const QString& family) {
     QFont headerFont = horizontalHeader()->font();
     headerFont.setFamily(family);
     horizontalHeader()->setFont(headerFont);
-    verticalHeader()->setFont(headerFont);
 }
 
 int GridView::Pixels(double twips) const {
@@ -119,14 +118,9 @@ void GridView::ApplySizes() {
     applying_ = true;
     const Grid& g = *grid_;
     int rowOff = model_.RowOffset();
-    int colOff = model_.ColOffset();
     horizontalHeader()->setVisible(rowOff > 0);
-    verticalHeader()->setVisible(colOff > 0);
     if (rowOff > 0) {
         horizontalHeader()->setFixedHeight(Pixels(g.RowHeight(0)));
-    }
-    if (colOff > 0) {
-        verticalHeader()->setFixedWidth(Pixels(g.ColWidth(0)));
     }
     // All rows of the usual height at once; only rows of their own height one by one.
     int defaultHeight = Grid::DefaultRowHeight;
@@ -139,8 +133,8 @@ void GridView::ApplySizes() {
             verticalHeader()->resizeSection(row - rowOff, Pixels(g.RowHeight(row)));
         }
     }
-    for (int col = colOff; col < g.Cols(); ++col) {
-        horizontalHeader()->resizeSection(col - colOff, Pixels(g.ColWidth(col)));
+    for (int col = 0; col < g.Cols(); ++col) {
+        horizontalHeader()->resizeSection(col, Pixels(g.ColWidth(col)));
     }
     applying_ = false;
 }
@@ -149,9 +143,8 @@ void GridView::ColumnResized(int section, int, int newSize) {
     if (applying_) {
         return;
     }
-    int col = model_.GridCol(section);
-    if (col < grid_->Cols()) {
-        grid_->SetColWidth(col, static_cast<int>(Twips(newSize)));
+    if (section < grid_->Cols()) {
+        grid_->SetColWidth(section, static_cast<int>(Twips(newSize)));
     }
 }
 
@@ -178,7 +171,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
         int row = model_.GridRow(index.row());
-        int col = model_.GridCol(index.column());
+        int col = index.column();
         grid_->SetCurrentCell(row, col);
         emit cellClicked(row, col, event->button());
     }
@@ -188,7 +181,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
-        emit cellDoubleClicked(model_.GridRow(index.row()), model_.GridCol(index.column()));
+        emit cellDoubleClicked(model_.GridRow(index.row()), index.column());
     }
 }
 

@@ -3,7 +3,7 @@
 // (family from the view, size and weight from the grid), multi-line texts,
 // pictures (BMP or PNG files) and alignments come from the grid; row heights
 // and column widths are twips, scaled by the screen's logical dpi. The grid's
-// first fixed row and column are the headers. Clicks are reported with the
+// first fixed row is the header; fixed columns scroll with the rest. Clicks are reported with the
 // grid's row and column. After changing the grid, call Refresh().
 
 #include "controls/Grid.h"

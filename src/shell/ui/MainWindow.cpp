@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -104,6 +105,10 @@ Progress& MainWindow::progress() {
     return *progress_;
 }
 
+Shell* MainWindow::DesktopShell() {
+    return shell_.get();
+}
+
 Grid& MainWindow::raceCardGrid() {
     return grid1_->grid();
 }
@@ -143,6 +148,8 @@ void MainWindow::Start() {
         p.width = widths[i];
         p.alignment = aligns[i];
         p.bevel = i == 2 ? PanelBevel::Raised : PanelBevel::Inset;
+        // The progress panels grow with their texts instead of cutting them.
+        p.autoSize = i >= 3 ? PanelAutoSize::Contents : PanelAutoSize::None;
     }
     bar.SetText(1, "開催");
     bar.SetText(3, "ver " + std::string(VersionText));

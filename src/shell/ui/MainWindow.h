@@ -45,6 +45,7 @@ class QToolBar;
 namespace pw {
 
 class JvLink;
+class Shell;
 
 namespace ui {
 class GridView;
@@ -198,6 +199,7 @@ private:
     void ListMeetingsNow();
     void FetchRaceListNow();
     Progress& progress();
+    Shell* DesktopShell();
     void ClickPairGrid(int row, int col);
     void OpenSettingsDialog();
     void ShowJvLinkVersion();

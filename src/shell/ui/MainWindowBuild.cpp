@@ -224,8 +224,7 @@ QWidget* MainWindow::BuildRaceTab() {
     }
     rightLayout->addLayout(bets);
     split->addWidget(right);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setSizes({450, 550});
     return tab;
 }
 
@@ -323,17 +322,13 @@ QWidget* MainWindow::BuildHtmlTab() {
     pageView_->setOpenLinks(true);
     pageView_->setOpenExternalLinks(false);
     split->addWidget(pageView_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setSizes({400, 600});
     return tab;
 }
 
 void MainWindow::Connect() {
     connect(command1_[0], &QPushButton::clicked, this, &MainWindow::ReloadMeetings);
-    connect(command1_[1], &QPushButton::clicked, this, [this] { Locked([this] {
-                MakeStoreFolders(true);
-                FetchRaceListNow();
-            }); });
+    connect(command1_[1], &QPushButton::clicked, this, &MainWindow::FetchRaceList);
     connect(command1_[2], &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(command1_[3], &QPushButton::clicked, this, [this] {
         ThisWeekRaceInfo(std::chrono::weekday{std::chrono::floor<std::chrono::days>(LocalNow())});

@@ -298,7 +298,7 @@ void MainWindow::DeleteData() {
 
 void MainWindow::WriteSummary(int kind) {
     Locked([this, kind] {
-        kzTEXT text(state_, predictionGrid(), lists_.races, progress(), shell_.get());
+        kzTEXT text(state_, predictionGrid(), lists_.races, progress(), DesktopShell());
         text.Prize_HTML(kind, textHtml_ == 0 ? "txt" : "htm");
         grid4_->Refresh();
         listView2_->RefreshRows();

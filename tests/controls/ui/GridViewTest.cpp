@@ -35,17 +35,19 @@ private slots:
         view.Refresh();
         GridModel& m = view.model();
         QCOMPARE(m.rowCount(), 2);
-        QCOMPARE(m.columnCount(), 2);
-        QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QString("馬名"));
-        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QString("上\n下"));
-        QCOMPARE(m.headerData(0, Qt::Vertical).toString(), QString("1"));
-        QCOMPARE(m.index(0, 0).data().toString(), QString("サンプル"));
-        QCOMPARE(m.index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        QCOMPARE(m.columnCount(), 3);
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QString("馬名"));
+        QCOMPARE(m.headerData(2, Qt::Horizontal).toString(), QString("上\n下"));
+        // The fixed column is a column of items with the fixed cells' colour.
+        QCOMPARE(m.index(0, 0).data().toString(), QString("1"));
+        QCOMPARE(m.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xF0, 0xF0, 0xF0));
+        QCOMPARE(m.index(0, 1).data().toString(), QString("サンプル"));
+        QCOMPARE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(m.index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 192));
-        QCOMPARE(view.horizontalHeader()->sectionSize(0), view.Pixels(1800));
+        QCOMPARE(m.index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 192));
+        QCOMPARE(view.horizontalHeader()->sectionSize(1), view.Pixels(1800));
+        QCOMPARE(view.horizontalHeader()->sectionSize(0), view.Pixels(450));
         QCOMPARE(view.horizontalHeader()->height(), view.Pixels(600));
-        QCOMPARE(view.verticalHeader()->width(), view.Pixels(450));
     }
 
     void clicksAreReportedByGridRowAndColumnAndResizingKeepsTwips() {
