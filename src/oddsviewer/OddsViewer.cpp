@@ -1,7 +1,9 @@
 #include "oddsviewer/OddsViewer.h"
 
+#include "betting/PatLog.h"
 #include "oddsviewer/PrizeGrids.h"
 #include "oddsviewer/ViewText.h"
+#include "text/Val.h"
 
 #include <cstdlib>
 #include <utility>
@@ -21,9 +23,10 @@ bool OddsViewer::LoadRace(const std::string& raceKey, const std::string& raceNo)
     const bool loaded = race_.Load(raceKey, raceNo, time_);
     if (loaded) {
         FillPrizeGrids(race_, grids_.PrizeGrid[0], grids_.PrizeGrid[1]);
-        if (votes_) {
-            votes_->ListVotes(logDir_ + race_.Readers().den.xDate() + ".log", race_, grids_.BetGrid);
-        }
+        const RaceReaders& r = race_.Readers();
+        const OpenOdds odds{&r.wak, &r.uma, &r.tan, &r.wide, &r.fuk, &r.tan3};
+        Pat_Log(logDir_ + r.den.xDate() + ".log", grids_.BetGrid, r.den.Baba(),
+                static_cast<int>(Val(r.den.Race())), odds);
     }
     Refresh();
     return loaded;

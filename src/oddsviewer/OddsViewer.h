@@ -17,15 +17,6 @@
 
 namespace pw {
 
-// The day's votes of a race from the vote log, into the vote grid (columns
-// "式別", "買目", "オッズ", "金額"). The viewer has none until one is given.
-class VoteListReader {
-public:
-    virtual ~VoteListReader() = default;
-    // logPath: the log folder + race date + ".log".
-    virtual void ListVotes(const std::string& logPath, const OddsRace& race, Grid& betGrid) = 0;
-};
-
 // The matrix modes in the order of the settings: bracket quinella, quinella,
 // quinella place, exacta, trio, trifecta.
 using MatrixModes = std::array<int, 6>;
@@ -47,10 +38,9 @@ public:
     MatrixModes& Modes() { return modes_; }
     const MatrixModes& Modes() const { return modes_; }
     MultiMode Multi() const { return multi_; }
-    void SetVoteReader(VoteListReader* reader) { votes_ = reader; }
 
-    // Loads a race (grids reset first, the prize grids and the vote list
-    // filled) and refreshes every panel. The marks are kept; the window
+    // Loads a race (grids reset first, the prize grids and the day's votes
+    // of the race from the vote log filled) and refreshes every panel. The marks are kept; the window
     // empties them when the user picks another race.
     bool LoadRace(const std::string& raceKey, const std::string& raceNo);
     // Reloads the race shown (after a download).
@@ -98,7 +88,6 @@ private:
     MatrixModes modes_{};
     MultiMode multi_ = MultiMode::Box;
     std::array<int, 2> axes_{}; // trio, trifecta
-    VoteListReader* votes_ = nullptr;
 };
 
 // The matrix type of a settings index 1..5 (0 is the bracket matrix).

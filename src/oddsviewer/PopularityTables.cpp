@@ -1,5 +1,6 @@
 #include "oddsviewer/PopularityTables.h"
 
+#include "betting/HalfWidth.h"
 #include "oddsviewer/OddsRace.h"
 #include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
