@@ -5,6 +5,7 @@
 
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
+#include "oddsviewer/ui/frmODDS.h"
 #include "shell/Folders.h"
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
     // 8..22: the main window.
     pw::MainWindow window(state, *jvLink);
+    window.extensions().oddsViewer = [&state, &window] { pw::ShowOddsViewer(state, &window); };
     window.Start();
     if (!shots.empty()) {
         return pw::TakeScreenshots(window, shots) ? 0 : 1;
