@@ -33,9 +33,7 @@ bool OddsViewer::LoadRace(const std::string& raceKey, const std::string& raceNo)
 }
 
 bool OddsViewer::Reload() {
-    const std::string key = race_.RaceKey();
-    const std::string no = race_.RaceNo();
-    return LoadRace(key, no);
+    return LoadRace(race_.RaceKey(), race_.RaceNo());
 }
 
 void OddsViewer::Refresh() {

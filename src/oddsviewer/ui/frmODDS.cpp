@@ -503,6 +503,7 @@ void frmODDS::LoadSequence() {
     viewer_.Grids().Status.SetText(5, "");
     FillMeetingLabels();
     RefreshViews();
+    InitJvLink();
 }
 
 void frmODDS::FillMeetingLabels() {

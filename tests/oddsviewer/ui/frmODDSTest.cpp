@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +246,24 @@ private slots:
         QVERIFY(exacta->grid().IsPicked(row, 1));
         ClickCell(w->rightTab(), frmODDS::TabExacta, exacta, row, 1);
         QVERIFY(!exacta->grid().IsPicked(row, 1));
+    }
+
+    void downloadFetchesTheRacesOdds() {
+        auto w = Open();
+        Child<QRadioButton>(*w, "Option2_0")->click();
+        const std::string key = "202405260811"; // 京都 11R: no odds requested yet
+        const auto row = w->lists().races.Find(key, RaceColumn::RaceKey);
+        QVERIFY(row.has_value());
+        emit Child<ListViewWidget>(*w, "ListView2")->itemClicked(static_cast<int>(*row));
+        auto* status = w->findChild<StatusBarWidget*>();
+        QCOMPARE(status->PanelText(1), QStringLiteral("単複枠　"));
+        QCOMPARE(Child<GridView>(*w, "OddsGrid1")->model().columnCount(), 1);
+        Child<QPushButton>(*w, "Command1_3")->click();
+        QCOMPARE(w->viewer().Race().RaceKey(), key);
+        QVERIFY(status->PanelText(1).size() > QStringLiteral("単複枠　").size());
+        QCOMPARE(Child<GridView>(*w, "OddsGrid1")->model().columnCount(), w->viewer().Race().Runners() + 1);
+        QCOMPARE(Child<QLabel>(*w, "LabelJV_0")->text(), QString());
+        QCOMPARE(messages_.shown, 0);
     }
 
     void reopeningRestoresModesAndTimes() {
