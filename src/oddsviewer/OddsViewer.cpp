@@ -86,7 +86,9 @@ void OddsViewer::SetMatrixMode(int index, int mode) {
     if (index == 0) {
         FillBracketMatrix(race_, mode, grids_.Matrix(MatrixType::Bracket));
     } else {
-        DrawMatrix(MatrixTypeOfIndex(index), 0);
+        // The trio and trifecta keep the axis horse they were drawn around.
+        const MatrixType type = MatrixTypeOfIndex(index);
+        DrawMatrix(type, type == MatrixType::Trio || type == MatrixType::Trifecta ? Axis(type) : 0);
     }
 }
 

@@ -132,6 +132,10 @@ TEST_F(SampleWeek, RefreshDrawsEveryMatrixAndTheQuinellaLists) {
 
     viewer.SetAxis(MatrixType::Trifecta, 7);
     EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(2, 9), r.tan3.Odds(7, 9, 2));
+    viewer.SetMatrixMode(5, 2);
+    EXPECT_EQ(viewer.Axis(MatrixType::Trifecta), 7);
+    EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(0, 0), "U-O");
+    EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(0, 1), std::to_string(r.tan3.RankUma(1)));
     viewer.SetMatrixMode(3, 1);
     EXPECT_EQ(g.Matrix(MatrixType::Exacta).Text(0, 0), "U-T");
     EXPECT_EQ(g.Matrix(MatrixType::Exacta).Text(0, 1), std::to_string(favourite));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -87,9 +88,14 @@ class frmODDSTest : public QObject {
     GlobalState state_;
     QuietMessages messages_;
 
+    QString printed_; // the title of the last printout
+
     std::unique_ptr<frmODDS> Open() {
         state_ = StartSession(home_);
-        auto w = std::make_unique<frmODDS>(state_, OddsViewerHooks{&messages_, {}, nullptr});
+        auto print = [this](const QImage& picture, const QString& title) {
+            printed_ = picture.isNull() ? QString() : title;
+        };
+        auto w = std::make_unique<frmODDS>(state_, OddsViewerHooks{&messages_, print, nullptr});
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         return w;
@@ -240,6 +246,10 @@ private slots:
         QCOMPARE(Shown(exacta, 0, 1), QString::number(favourite));
         const int row = favourite == 3 ? 4 : 3;
         QCOMPARE(Shown(exacta, row, 1).toStdString(), tan.Odds(favourite, row));
+
+        // "プリント" prints the matrix of the tab shown with the race's title.
+        Child<QPushButton>(*w, "Command1_0")->click();
+        QCOMPARE(printed_.toStdString(), w->viewer().Race().PrintTitle());
 
         // A click on an odds cell picks it (cyan) and a second one drops it.
         ClickCell(w->rightTab(), frmODDS::TabExacta, exacta, row, 1);
