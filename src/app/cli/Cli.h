@@ -29,6 +29,8 @@ int Record(Context& ctx);
 int Jvlink(Context& ctx);
 int Meetings(Context& ctx);
 int Races(Context& ctx);
+int Odds(Context& ctx);
+int Matrix(Context& ctx);
 int Newspaper(Context& ctx);
 int Pedigree(Context& ctx);
 int Bets(Context& ctx);

@@ -38,6 +38,8 @@ const std::map<std::string_view, Entry>& Commands() {
          {pw::cli::Newspaper, "newspaper RACEKEY [--past8]  print the newspaper grid of a race (past runs 3-8 listed)"}},
         {"pedigree", {pw::cli::Pedigree, "pedigree RACEKEY         print the pedigree grid of a race"}},
         {"racecard", {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
+        {"odds", {pw::cli::Odds, "odds RACEKEY [--at hhmm|--before MIN]  odds, prize pairs and payouts of a race"}},
+        {"matrix", {pw::cli::Matrix, "matrix RACEKEY 1..6 MODE [--axis H]  an odds matrix of a race"}},
         {"bets",
          {pw::cli::Bets,
           "bets read FILE...|save yyyymmdd FILE...  read bet files into one list; print or save it"}},

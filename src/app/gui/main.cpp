@@ -6,6 +6,7 @@
 #include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
+#include "oddsviewer/ui/frmODDS.h"
 #include "shell/Folders.h"
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     pw::MainWindow window(state, *jvLink);
     pw::ui::InstallNewspaperView(window);
     pw::InstallBetting(window);
+    window.extensions().oddsViewer = [&state, &window] { pw::ShowOddsViewer(state, &window); };
     window.Start();
     if (!shots.empty()) {
         return pw::TakeScreenshots(window, shots) ? 0 : 1;

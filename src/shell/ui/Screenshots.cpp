@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <fstream>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -73,6 +76,32 @@ void Settle() {
         QApplication::processEvents();
     }
 }
+
+// The odds viewer opened as its tool-bar button does, with the fullest race
+// of the first day loaded, showing the given tabs; `button` (an object name)
+// is clicked last. Null when the program has no odds viewer.
+QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* button = nullptr) {
+    if (!w.extensions().oddsViewer) {
+        return nullptr;
+    }
+    w.extensions().oddsViewer();
+    auto* viewer = w.findChild<QMainWindow*>(QStringLiteral("frmODDS"));
+    auto* races = viewer ? viewer->findChild<ui::ListViewWidget*>(QStringLiteral("ListView2")) : nullptr;
+    if (!races) {
+        return nullptr;
+    }
+    viewer->resize(1400, 900);
+    emit races->itemClicked(std::max(0, FullestRace(w)));
+    viewer->findChild<QTabWidget*>(QStringLiteral("LeftTab"))->setCurrentIndex(leftTab);
+    viewer->findChild<QTabWidget*>(QStringLiteral("RightTab"))->setCurrentIndex(rightTab);
+    if (button) {
+        if (auto* b = viewer->findChild<QPushButton*>(QString::fromUtf8(button))) {
+            b->click();
+        }
+    }
+    return viewer;
+}
+
 
 } // namespace
 
@@ -177,6 +206,15 @@ std::vector<Screenshot> Screenshots() {
              return pay;
          },
          {}},
+        // The odds viewer: summary with the prize grids, the exacta matrix,
+        // the trifecta matrix, the newspaper and pedigree tabs.
+        {QStringLiteral("odds-summary.png"), [](MainWindow& w) { return OddsViewerShot(w, 2, 14); }, {}},
+        {QStringLiteral("odds-matrix.png"), [](MainWindow& w) { return OddsViewerShot(w, 3, 3); }, {}},
+        {QStringLiteral("odds-trifecta.png"), [](MainWindow& w) { return OddsViewerShot(w, 4, 5); }, {}},
+        {QStringLiteral("odds-newspaper.png"), [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
+         {}},
+        {QStringLiteral("odds-pedigree.png"),
+         [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); }, {}},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
