@@ -39,19 +39,21 @@ const RaceHorse& OddsRace::Horse(int h) const {
 }
 
 bool OddsRace::Load(std::string_view raceKey, std::string_view raceNo, const OddsTimeChoice& time) {
+    // Copies first: the texts may be this race's own key and number.
+    const std::string key(raceKey);
+    const std::string no(raceNo);
     Reset();
     // The key names store files: only a race key may reach the paths.
-    if (raceKey.empty() || raceNo.empty() || !IsDigits(raceKey, 12)) {
+    if (key.empty() || no.empty() || !IsDigits(key, 12)) {
         return false;
     }
     RaceReaders& r = *readers_;
-    const std::string key(raceKey);
     r.den.Jv_Open("RA" + key);
     if (!r.den.File()) {
         return false;
     }
     raceKey_ = key;
-    raceNo_ = std::string(raceNo);
+    raceNo_ = no;
     r.pay.Jv_Open("HR" + key);
     const vDen& den = r.den;
     printTitle_ = TrimText(den.Baba() + " " + den.Race() + "R " + den.Hondai() + " " + den.JokenRyaku());

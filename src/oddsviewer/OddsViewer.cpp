@@ -35,9 +35,7 @@ bool OddsViewer::LoadRace(const std::string& raceKey, const std::string& raceNo)
 }
 
 bool OddsViewer::Reload() {
-    const std::string key = race_.RaceKey();
-    const std::string no = race_.RaceNo();
-    return LoadRace(key, no);
+    return LoadRace(race_.RaceKey(), race_.RaceNo());
 }
 
 void OddsViewer::Refresh() {
@@ -91,7 +89,9 @@ void OddsViewer::SetMatrixMode(int index, int mode) {
     if (index == 0) {
         FillBracketMatrix(race_, mode, grids_.Matrix(MatrixType::Bracket));
     } else {
-        DrawMatrix(MatrixTypeOfIndex(index), 0);
+        // The trio and trifecta keep the axis horse they were drawn around.
+        const MatrixType type = MatrixTypeOfIndex(index);
+        DrawMatrix(type, type == MatrixType::Trio || type == MatrixType::Trifecta ? Axis(type) : 0);
     }
 }
 

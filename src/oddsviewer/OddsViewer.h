@@ -60,7 +60,7 @@ public:
     int Axis(MatrixType type) const;
 
     // Matrix mode of the settings index 0..5 (0 the bracket matrix); redraws
-    // that matrix (trio and trifecta with the axis 0, which names no horse).
+    // that matrix (trio and trifecta around the axis they show).
     void SetMatrixMode(int index, int mode);
     // Redraws the trio or trifecta matrix around horse h (1..runners).
     void SetAxis(MatrixType type, int h);

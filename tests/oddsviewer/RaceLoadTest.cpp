@@ -154,6 +154,11 @@ TEST(RaceHorses, ResultsReplaceNoticesAndProvisionalPlaces) {
     EXPECT_EQ(race.Horse(2).jockey, "本騎手");
     EXPECT_EQ(race.Horse(2).weightCarried, "55.0");
     EXPECT_EQ(race.Horse(1).finish, "");
+
+    // Reloading with the race's own key and number.
+    ASSERT_TRUE(race.Load(race.RaceKey(), race.RaceNo(), {}));
+    EXPECT_EQ(race.RaceKey(), store.key());
+    EXPECT_EQ(race.RaceNo(), "11");
 }
 
 TEST(RaceHorses, MissingFilesLeaveTheirFieldsEmpty) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,10 @@ TEST_F(SampleWeek, RefreshDrawsEveryMatrixAndTheQuinellaLists) {
 
     viewer.SetAxis(MatrixType::Trifecta, 7);
     EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(2, 9), r.tan3.Odds(7, 9, 2));
+    viewer.SetMatrixMode(5, 2);
+    EXPECT_EQ(viewer.Axis(MatrixType::Trifecta), 7);
+    EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(0, 0), "U-O");
+    EXPECT_EQ(g.Matrix(MatrixType::Trifecta).Text(0, 1), std::to_string(r.tan3.RankUma(1)));
     viewer.SetMatrixMode(3, 1);
     EXPECT_EQ(g.Matrix(MatrixType::Exacta).Text(0, 0), "U-T");
     EXPECT_EQ(g.Matrix(MatrixType::Exacta).Text(0, 1), std::to_string(favourite));
@@ -158,6 +163,24 @@ TEST_F(SampleWeek, ASaturdayRaceWithResultsShowsFinishesAndPayouts) {
     ASSERT_NE(winner, 0);
     EXPECT_EQ(std::stoi(g.SummaryGrid[2].Text(1, 1)), winner);
     EXPECT_GT(g.PrizeGrid[0].DataRows(), 0);
+}
+
+TEST_F(SampleWeek, VoteListOfTheRaceFromTheDaysLog) {
+    const std::string logDir = home_ + "/LOG/";
+    std::filesystem::create_directories(logDir);
+    std::filesystem::copy_file(tmp_->path() / "S" / "LOG" / "20240526.log", logDir + "20240526.log",
+                               std::filesystem::copy_options::overwrite_existing);
+    OddsViewer viewer(Den(), logDir);
+    ASSERT_TRUE(viewer.LoadRace(kKey, "11"));
+    const Grid& votes = viewer.Grids().BetGrid;
+    ASSERT_GT(votes.DataRows(), 0);
+    EXPECT_EQ(votes.Text(0, 0), "式別");
+    EXPECT_EQ(votes.Text(1, 0), "馬連");
+    EXPECT_EQ(votes.Text(1, 2), viewer.Race().Readers().uma.Odds(1, 2));
+
+    OddsViewer other(Den(), logDir);
+    ASSERT_TRUE(other.LoadRace("202405260601", "01"));
+    EXPECT_EQ(other.Grids().BetGrid.DataRows(), 0);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

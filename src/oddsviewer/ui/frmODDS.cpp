@@ -133,7 +133,11 @@ frmODDS::frmODDS(GlobalState& state, OddsViewerHooks hooks, QWidget* parent)
     LoadSequence();
 }
 
-frmODDS::~frmODDS() = default;
+frmODDS::~frmODDS() {
+    // The widgets show models of this window: they go before the models do.
+    delete takeCentralWidget();
+    delete status_;
+}
 
 Messages& frmODDS::messages() {
     if (hooks_.messages) {
@@ -499,6 +503,7 @@ void frmODDS::LoadSequence() {
     viewer_.Grids().Status.SetText(5, "");
     FillMeetingLabels();
     RefreshViews();
+    InitJvLink();
 }
 
 void frmODDS::FillMeetingLabels() {

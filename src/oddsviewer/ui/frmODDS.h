@@ -115,6 +115,10 @@ private:
     void GridClicked(ui::GridView* view, int row, int col, Qt::MouseButton button);
     void HeaderClicked(ui::GridView* view, int col);
     void GridDoubleClicked(ui::GridView* view, int row, int col);
+    // The window's JV-Link, initialised at load (again before a download
+    // when that failed).
+    JvLink* jvLink();
+    void InitJvLink();
     void Download();
     void PrintCurrentMatrix();
     void PrintPicture(ui::GridView* view, const QString& title);
@@ -127,6 +131,7 @@ private:
     OddsViewerHooks hooks_;
     std::unique_ptr<Messages> ownMessages_;
     std::unique_ptr<JvLink> ownJvLink_;
+    int jvInit_ = -1; // JVInit's result; 0 once initialised
     OddsViewer viewer_;
     RaceListWindow lists_;
     std::string watchedName_;

@@ -37,24 +37,34 @@ private:
 
 } // namespace
 
+JvLink* frmODDS::jvLink() {
+    if (hooks_.jvLink) {
+        return hooks_.jvLink;
+    }
+    if (!ownJvLink_) {
+        ownJvLink_ = OpenJvLink(state_.Home);
+    }
+    return ownJvLink_.get();
+}
+
+void frmODDS::InitJvLink() {
+    jvInit_ = jvLink()->JVInit(SoftwareId);
+}
+
 void frmODDS::Download() {
     const OddsRace& race = viewer_.Race();
     if (!race.Loaded()) {
         return;
     }
-    JvLink* jv = hooks_.jvLink;
-    if (!jv) {
-        if (!ownJvLink_) {
-            ownJvLink_ = OpenJvLink(state_.Home);
-        }
-        jv = ownJvLink_.get();
+    JvLink* jv = jvLink();
+    if (jvInit_ != 0) {
+        jvInit_ = jv->JVInit(SoftwareId);
     }
-    LabelProgress progress(labelJV_[0], labelJV_[1]);
-    const int init = jv->JVInit(SoftwareId);
-    if (init != 0) {
-        messages().Show("JVInit: " + JvErrText(init), MessageIcon::Error);
+    if (jvInit_ != 0) {
+        messages().Show("JVInit: " + JvErrText(jvInit_), MessageIcon::Error);
         return;
     }
+    LabelProgress progress(labelJV_[0], labelJV_[1]);
     const std::string date = race.RaceKey().substr(0, 8);
     const std::pair<const char*, std::string> requests[] = {
         {"0B30", race.RaceKey()}, {"0B11", date}, {"0B12", date}, {"0B13", date}, {"0B14", date}};

@@ -1,0 +1,311 @@
+// The odds viewer window over the downloaded sample week: a Sunday race at
+// its latest and at an earlier snapshot, the mark cells and the multi-odds
+// modes, the exacta matrix from its menu, and the options and modes kept
+// across a reopening.
+
+#include "oddsviewer/ui/frmODDS.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
+#include "records/vTan.h"
+#include "records/vWak.h"
+#include "shell/GlobalState.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace pw;
+using namespace pw::ui;
+
+namespace {
+
+const std::string kKey = "202405260611"; // Sunday 中山 11R, post 14:55
+
+class QuietMessages : public Messages {
+public:
+    void Show(std::string_view, MessageIcon) override { ++shown; }
+    bool Ask(std::string_view) override { return false; }
+    int shown = 0;
+};
+
+template <class T> T* Child(QWidget& w, const char* name) {
+    T* child = w.findChild<T*>(QString::fromUtf8(name));
+    if (!child) {
+        qFatal("no child %s", name);
+    }
+    return child;
+}
+
+// The text a grid widget shows in a cell (grid row and column); the header
+// row is the widget's header.
+QString Shown(GridView* view, int row, int col) {
+    if (row < view->grid().FixedRows()) {
+        return view->model().headerData(col, Qt::Horizontal).toString();
+    }
+    return view->model().index(view->model().ModelRow(row), col).data().toString();
+}
+
+// A mouse click on a cell of a grid widget, on its tab.
+void ClickCell(QTabWidget* tabs, int tab, GridView* view, int row, int col) {
+    tabs->setCurrentIndex(tab);
+    QApplication::processEvents();
+    const QModelIndex index = view->model().index(view->model().ModelRow(row), col);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void TriggerMenu(QMainWindow& w, const QString& menu, const QString& item) {
+    for (QAction* top : w.menuBar()->actions()) {
+        if (top->text() == menu && top->menu()) {
+            for (QAction* a : top->menu()->actions()) {
+                if (a->text() == item) {
+                    a->trigger();
+                    return;
+                }
+            }
+        }
+    }
+    qFatal("no menu item %s", qPrintable(item));
+}
+
+} // namespace
+
+class frmODDSTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> tmp_;
+    std::string home_;
+    GlobalState state_;
+    QuietMessages messages_;
+
+    QString printed_; // the title of the last printout
+
+    std::unique_ptr<frmODDS> Open() {
+        state_ = StartSession(home_);
+        auto print = [this](const QImage& picture, const QString& title) {
+            printed_ = picture.isNull() ? QString() : title;
+        };
+        auto w = std::make_unique<frmODDS>(state_, OddsViewerHooks{&messages_, print, nullptr});
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        return w;
+    }
+
+    // Clicks the race list row of the Sunday race.
+    void PickRace(frmODDS& w) {
+        auto* races = Child<ListViewWidget>(w, "ListView2");
+        const auto row = w.lists().races.Find(kKey, RaceColumn::RaceKey);
+        QVERIFY(row.has_value());
+        emit races->itemClicked(static_cast<int>(*row));
+        QVERIFY(w.viewer().Race().Loaded());
+    }
+
+    // The win odds column of SummaryGrid(0) against the snapshot of a time.
+    void ExpectWinOdds(frmODDS& w, const std::string& time, const QString& shownTime) {
+        auto* status = w.findChild<StatusBarWidget*>();
+        QCOMPARE(status->PanelText(1), QStringLiteral("単複枠　") + shownTime);
+        vWak wak(state_.DenDir);
+        wak.Jv_Open_Time("ZO" + kKey, time);
+        auto* summary = Child<GridView>(w, "SummaryGrid0");
+        QCOMPARE(summary->model().rowCount(), w.viewer().Race().Runners());
+        for (int h = 1; h <= w.viewer().Race().Runners(); ++h) {
+            QCOMPARE(Shown(summary, h, 5).toStdString(), wak.Tan(h));
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        tmp_ = std::make_unique<test::TempDir>();
+        const std::string source = (tmp_->path() / "S").string();
+        home_ = (tmp_->path() / "H").string();
+        QCOMPARE(test::RunCli({"sample", source, "--date", "20240526"}).status, 0);
+        QCOMPARE(test::RunCli({"--home", home_, "jvlink", "source", source}).status, 0);
+        for (const char* spec : {"RACE", "RCVN"}) {
+            QCOMPARE(test::RunCli({"--home", home_, "download", spec}).status, 0);
+        }
+        for (int i = 0; i < 3; ++i) { // snapshots of 13:55, 14:25, 14:45
+            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kKey}).status, 0);
+        }
+    }
+
+    void latestAndEarlierSnapshots() {
+        auto w = Open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("オッズビュア"));
+        QVERIFY(Child<QRadioButton>(*w, "Option2_0")->isChecked());
+        PickRace(*w);
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("中山 11R")));
+        QCOMPARE(w->leftTab()->currentIndex(), int(frmODDS::TabOdds));
+        ExpectWinOdds(*w, "", QStringLiteral("14:45"));
+
+        // 指定時間 14:00: the snapshot of 13:55.
+        Child<QRadioButton>(*w, "Option2_1")->click();
+        auto* hour = Child<QComboBox>(*w, "Combo1");
+        auto* minute = Child<QComboBox>(*w, "Combo2");
+        QCOMPARE(hour->itemText(7), QStringLiteral("14"));
+        hour->setCurrentIndex(7);
+        emit hour->activated(7);
+        minute->setCurrentIndex(0);
+        emit minute->activated(0);
+        PickRace(*w);
+        ExpectWinOdds(*w, "202405261400", QStringLiteral("13:55"));
+
+        // 発走前 30 分: the snapshot of 14:25.
+        Child<QRadioButton>(*w, "Option2_2")->click();
+        auto* before = Child<QComboBox>(*w, "Combo3");
+        QCOMPARE(before->itemText(6), QStringLiteral("30 分前"));
+        before->setCurrentIndex(6);
+        emit before->activated(6);
+        PickRace(*w);
+        ExpectWinOdds(*w, "202405261425", QStringLiteral("14:25"));
+    }
+
+    void markCellsAndMultiOddsModes() {
+        auto w = Open();
+        Child<QRadioButton>(*w, "Option2_0")->click();
+        PickRace(*w);
+        const int n = w->viewer().Race().Runners();
+        auto* summary = Child<GridView>(*w, "SummaryGrid0");
+        auto* pairs = Child<GridView>(*w, "PairGrid0");
+        auto* triples = Child<GridView>(*w, "TripleGrid0");
+        QTabWidget* left = w->leftTab();
+
+        // Box: two ◎ give one pair and no triple; three ◎ give three and one.
+        ClickCell(left, frmODDS::TabOdds, summary, 5, 2);
+        ClickCell(left, frmODDS::TabOdds, summary, 8, 2);
+        QCOMPARE(Shown(summary, 5, 2), QStringLiteral("◎"));
+        QCOMPARE(pairs->model().rowCount(), 1);
+        QCOMPARE(Shown(pairs, 1, 2), QStringLiteral("05-08"));
+        QCOMPARE(Shown(pairs, 1, 3).toStdString(), w->viewer().Race().Readers().uma.Odds(5, 8));
+        QCOMPARE(triples->model().rowCount(), 0);
+        ClickCell(left, frmODDS::TabOdds, summary, 9, 2);
+        QCOMPARE(pairs->model().rowCount(), 3);
+        QCOMPARE(triples->model().rowCount(), 1);
+        QCOMPARE(Shown(triples, 1, 2), QStringLiteral("05-08-09"));
+
+        // Two-axis: ◎ 5 and ○ 8 list 5-8-9 .. 5-8-n.
+        ClickCell(left, frmODDS::TabOdds, summary, 8, 2);
+        ClickCell(left, frmODDS::TabOdds, summary, 9, 2);
+        ClickCell(left, frmODDS::TabOdds, summary, 8, 3);
+        QCOMPARE(Shown(summary, 8, 3), QStringLiteral("○"));
+        Child<QRadioButton>(*w, "Option1_2")->click();
+        QCOMPARE(triples->model().rowCount(), n - 8);
+        QCOMPARE(Shown(triples, 1, 2), QStringLiteral("05-08-09"));
+        QCOMPARE(pairs->model().rowCount(), n - 1);
+
+        // Formation without △: pairs only (5-8); with △ on 1: 1-5-8.
+        Child<QRadioButton>(*w, "Option1_1")->click();
+        QCOMPARE(pairs->model().rowCount(), 1);
+        QCOMPARE(triples->model().rowCount(), 0);
+        ClickCell(left, frmODDS::TabOdds, summary, 1, 4);
+        QCOMPARE(Shown(summary, 1, 4), QStringLiteral("△"));
+        QCOMPARE(triples->model().rowCount(), 1);
+        QCOMPARE(Shown(triples, 1, 2), QStringLiteral("01-05-08"));
+        QCOMPARE(Shown(triples, 1, 4).toStdString(), w->viewer().Race().Readers().tan3.Odds(5, 8, 1));
+
+        // One axis: ◎ 5 with every other horse.
+        Child<QRadioButton>(*w, "Option1_3")->click();
+        QCOMPARE(pairs->model().rowCount(), n - 1);
+        QCOMPARE(triples->model().rowCount(), (n - 1) * (n - 2) / 2);
+
+        // ◎○△クリア empties the marks; the next mark starts afresh.
+        Child<QPushButton>(*w, "Command1_4")->click();
+        QCOMPARE(Shown(summary, 5, 2), QString());
+        QCOMPARE(w->viewer().Marks().Count(0), 0);
+        Child<QRadioButton>(*w, "Option1_0")->click();
+        ClickCell(left, frmODDS::TabOdds, summary, 2, 2);
+        ClickCell(left, frmODDS::TabOdds, summary, 3, 2);
+        QCOMPARE(pairs->model().rowCount(), 1);
+        QCOMPARE(Shown(pairs, 1, 2), QStringLiteral("02-03"));
+    }
+
+    void exactaMatrixFromItsMenu() {
+        auto w = Open();
+        PickRace(*w);
+        vTan tan(state_.DenDir);
+        tan.Jv_Open_AUTO("SO" + kKey);
+        auto* exacta = Child<GridView>(*w, "OddsGrid3");
+        TriggerMenu(*w, QStringLiteral("馬単(&S)"), QStringLiteral("標準"));
+        QCOMPARE(w->rightTab()->currentIndex(), int(frmODDS::TabExacta));
+        QCOMPARE(Shown(exacta, 0, 0), QStringLiteral("標準"));
+        QCOMPARE(Shown(exacta, 3, 5).toStdString(), tan.Odds(5, 3));
+        QCOMPARE(Shown(exacta, 4, 4), QString());
+
+        TriggerMenu(*w, QStringLiteral("馬単(&S)"), QStringLiteral("馬番×単勝"));
+        const int favourite = w->viewer().Race().Readers().wak.SrtTanUma(1);
+        QCOMPARE(Shown(exacta, 0, 0), QStringLiteral("U-T"));
+        QCOMPARE(Shown(exacta, 0, 1), QString::number(favourite));
+        const int row = favourite == 3 ? 4 : 3;
+        QCOMPARE(Shown(exacta, row, 1).toStdString(), tan.Odds(favourite, row));
+
+        // "プリント" prints the matrix of the tab shown with the race's title.
+        Child<QPushButton>(*w, "Command1_0")->click();
+        QCOMPARE(printed_.toStdString(), w->viewer().Race().PrintTitle());
+
+        // A click on an odds cell picks it (cyan) and a second one drops it.
+        ClickCell(w->rightTab(), frmODDS::TabExacta, exacta, row, 1);
+        QVERIFY(exacta->grid().IsPicked(row, 1));
+        ClickCell(w->rightTab(), frmODDS::TabExacta, exacta, row, 1);
+        QVERIFY(!exacta->grid().IsPicked(row, 1));
+    }
+
+    void downloadFetchesTheRacesOdds() {
+        auto w = Open();
+        Child<QRadioButton>(*w, "Option2_0")->click();
+        const std::string key = "202405260811"; // 京都 11R: no odds requested yet
+        const auto row = w->lists().races.Find(key, RaceColumn::RaceKey);
+        QVERIFY(row.has_value());
+        emit Child<ListViewWidget>(*w, "ListView2")->itemClicked(static_cast<int>(*row));
+        auto* status = w->findChild<StatusBarWidget*>();
+        QCOMPARE(status->PanelText(1), QStringLiteral("単複枠　"));
+        QCOMPARE(Child<GridView>(*w, "OddsGrid1")->model().columnCount(), 1);
+        Child<QPushButton>(*w, "Command1_3")->click();
+        QCOMPARE(w->viewer().Race().RaceKey(), key);
+        QVERIFY(status->PanelText(1).size() > QStringLiteral("単複枠　").size());
+        QCOMPARE(Child<GridView>(*w, "OddsGrid1")->model().columnCount(), w->viewer().Race().Runners() + 1);
+        QCOMPARE(Child<QLabel>(*w, "LabelJV_0")->text(), QString());
+        QCOMPARE(messages_.shown, 0);
+    }
+
+    void reopeningRestoresModesAndTimes() {
+        {
+            auto w = Open();
+            PickRace(*w);
+            Child<QRadioButton>(*w, "Option2_2")->click();
+            auto* before = Child<QComboBox>(*w, "Combo3");
+            before->setCurrentIndex(4);
+            emit before->activated(4);
+            auto* hour = Child<QComboBox>(*w, "Combo1");
+            hour->setCurrentIndex(3);
+            emit hour->activated(3);
+            TriggerMenu(*w, QStringLiteral("馬単(&S)"), QStringLiteral("馬単×馬単"));
+            TriggerMenu(*w, QStringLiteral("枠連(&Z)"), QStringLiteral("枠番×人気"));
+            w->resize(1320, 940);
+            w->close();
+        }
+        auto w = Open();
+        QVERIFY(Child<QRadioButton>(*w, "Option2_2")->isChecked());
+        QCOMPARE(Child<QComboBox>(*w, "Combo3")->currentIndex(), 4);
+        QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentIndex(), 3);
+        QCOMPARE(w->viewer().Modes()[3], 6);
+        QCOMPARE(w->viewer().Modes()[0], 1);
+        QCOMPARE(w->size(), QSize(1320, 940));
+        PickRace(*w);
+        QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid3"), 0, 0), QStringLiteral("O-O"));
+        QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid6"), 0, 0), QStringLiteral("人気"));
+        // 20 minutes before 14:55: the snapshot of 14:25.
+        QCOMPARE(w->findChild<StatusBarWidget*>()->PanelText(1), QStringLiteral("単複枠　14:25"));
+    }
+};
+
+QTEST_MAIN(frmODDSTest)
+#include "frmODDSTest.moc"
