@@ -42,7 +42,7 @@ const std::map<std::string_view, Entry>& Commands() {
         {"matrix", {pw::cli::Matrix, "matrix RACEKEY 1..6 MODE [--axis H]  an odds matrix of a race"}},
         {"staff",
          {pw::cli::Staff,
-          "staff yyyymmdd [--jockey CODE|--trainer CODE]  jockey and trainer lists of the year's results, or one panel"}},
+          "staff yyyymmdd [--jockey|--trainer CODE]  jockey and trainer lists, or one panel"}},
         {"mining", {pw::cli::Mining, "mining RACEKEY           data-mining list and chart of a race"}},
         {"bets",
          {pw::cli::Bets,
