@@ -243,6 +243,42 @@ TEST(PrizeGrids, HitsAndScratchedRunnerLast) {
     EXPECT_EQ(byHorse.Text(3, 4), "1");
 }
 
+TEST(RaceSummary, FinalOddsAndAScratchedRunner) {
+    RaceStore store(5);
+    store.Notice("AV", 2, {{"事由区分", "1"}});
+    RecordBuilder o1("O1");
+    o1.Set("データ区分", "4")
+        .Set("開催年", "2024")
+        .Set("開催月日", "0601")
+        .Set("競馬場コード", "05")
+        .Set("レース番号", "11")
+        .Set("発表月日時分", "06010000")
+        .SetNum("登録頭数", 5)
+        .SetNum("出走頭数", 5);
+    const char* odds[] = {"0021", "----", "0035", "0120", "0050"};
+    const char* popularity[] = {"01", "--", "02", "04", "03"};
+    for (int h = 1; h <= 5; ++h) {
+        o1.SetNum("単勝オッズ.馬番", h, h);
+        o1.SetRaw("単勝オッズ.オッズ", odds[h - 1], h);
+        o1.SetRaw("単勝オッズ.人気順", popularity[h - 1], h);
+    }
+    test::WriteBytes(store.den() + "ZO" + store.key() + ".txt", o1.Line());
+    OddsViewer viewer(store.den(), store.den());
+    ASSERT_TRUE(viewer.LoadRace(store.key(), "11"));
+    const ViewerGrids& g = viewer.Grids();
+    EXPECT_EQ(g.Status.Text(1), "単複枠　確定");
+    EXPECT_EQ(g.Status.Text(2), "馬連　　");
+    const Grid& popular = g.SummaryGrid[1];
+    for (int col = 3; col <= 7; ++col) {
+        EXPECT_EQ(popular.Text(2, col), "出走取消") << col;
+    }
+    EXPECT_EQ(popular.Text(1, 3), "1");
+    EXPECT_EQ(popular.BackColour(1, 3), Colours::Pink);
+    EXPECT_EQ(popular.Text(2, 2), "ｳﾏ2");
+    EXPECT_EQ(g.SummaryGrid[0].Text(2, 5), " ﾄﾘｹｼ");
+    EXPECT_EQ(g.SummaryGrid[0].BackColour(3, 1), Colours::LightCyan);
+}
+
 TEST(PayoutTable, PaidCombinationsThenRefunds) {
     RaceStore store(10);
     RecordBuilder b("HR");
