@@ -31,26 +31,6 @@ int NumbersOfType(std::string_view type) {
     return 0;
 }
 
-void PrepareBetList(ListView& list) {
-    list.ClearColumns();
-    list.AddColumn("馬場", 1200, TextAlignment::Left);
-    list.AddColumn("発走", 600, TextAlignment::Centre);
-    list.AddColumn("式別", 800, TextAlignment::Centre);
-    list.AddColumn("軸", 600, TextAlignment::Centre);
-    list.AddColumn("相1", 500, TextAlignment::Centre);
-    list.AddColumn("相2", 500, TextAlignment::Centre);
-    list.AddColumn("オッズ", 1000, TextAlignment::Right);
-    list.AddColumn("金額", 1000, TextAlignment::Right);
-    list.AddColumn("", 0);
-    list.AddColumn("", 0);
-    list.AddColumn("", 0);
-}
-
-std::string MoneyFromBox(std::string_view text) {
-    double value = std::trunc(Val(text));
-    return value == 0 ? "1" : NumberText(value);
-}
-
 std::string BetTotals(const ListView& list) {
     if (list.Empty()) {
         return {};

@@ -48,13 +48,6 @@ inline constexpr std::string_view Tan3 = "３連単";
 // How many numbers a bet of the type names (1, 2 or 3); 0 for another text.
 int NumbersOfType(std::string_view type);
 
-// Sets the captions, widths and alignments of the bet list's columns.
-void PrepareBetList(ListView& list);
-
-// The stake setting for the text of the stake box: its numeric value as
-// text, "1" when that is 0. The setting counts hundreds of yen.
-std::string MoneyFromBox(std::string_view text);
-
 // Status-bar panel 5 of the bet tab: the row count and the sum of the
 // stakes, "  12枚     1,200円"; empty for an empty list.
 std::string BetTotals(const ListView& list);

@@ -1,6 +1,5 @@
 #include "betting/HalfWidth.h"
 
-#include <array>
 #include <map>
 #include <utility>
 

@@ -139,7 +139,10 @@ int FillPayGrid(Grid& grid, const std::string& denDir, const std::string& day) {
                 pay.Henkan(j),
             };
             for (int c = 1; c < 22; ++c) {
-                grid.SetText(row, c, cells[c]);
+                // An unused entry may carry a zero payout; it shows empty
+                // like its combination.
+                const bool unusedPayout = c >= 2 && c <= 20 && c % 2 == 0 && cells[c - 1].empty();
+                grid.SetText(row, c, unusedPayout ? "" : cells[c]);
             }
             if (k % 2 == 0 && k <= 48) {
                 for (int c = 0; c < 22; ++c) {

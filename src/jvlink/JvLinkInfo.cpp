@@ -1,5 +1,6 @@
 #include "jvlink/JvLinkInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pw {

@@ -51,19 +51,17 @@ bool RaceRowWanted(const ListView& races, std::size_t row, std::chrono::local_se
 }
 
 std::vector<RealtimeRequest> ResultRequests(const ListView& races, std::chrono::local_seconds now) {
-    return Requests(
-        races, [&](std::size_t row) { return RaceRowWanted(races, row, now); }, false, {"0B12", "0B13"});
+    return Requests(races, [&](std::size_t row) { return RaceRowWanted(races, row, now); }, false,
+                    {"0B12", "0B13"});
 }
 
 std::vector<RealtimeRequest> OddsMiningRequests(const ListView& races, std::chrono::local_seconds now) {
-    return Requests(
-        races, [&](std::size_t row) { return RaceRowWanted(races, row, now); }, true,
-        {"0B11", "0B12", "0B13", "0B14", "0B17"});
+    return Requests(races, [&](std::size_t row) { return RaceRowWanted(races, row, now); }, true,
+                    {"0B11", "0B12", "0B13", "0B14", "0B17"});
 }
 
 std::vector<RealtimeRequest> AllOddsRequests(const ListView& races) {
-    return Requests(
-        races, [](std::size_t) { return true; }, true, {"0B11", "0B12", "0B13", "0B14"});
+    return Requests(races, [](std::size_t) { return true; }, true, {"0B11", "0B12", "0B13", "0B14"});
 }
 
 std::string RaceToolTip(const ListView& races, std::size_t row) {

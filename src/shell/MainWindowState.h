@@ -13,11 +13,13 @@ namespace pw {
 
 // Captions offered to the main window's tabs (the window has five: 0..4).
 inline constexpr std::array<std::string_view, 12> TabCaptions = {
-    "ＢＥＴ形式", "レース",     "Gallopia仔馬", "総賞金ベース予想",   "レース別 HTML", "開催情報",
-    "天候馬場状態", "出走取消・競走除外", "騎手変更", "発走時刻変更", "コース変更",    "ダウンロード"};
+    "ＢＥＴ形式",    "レース",       "Gallopia仔馬", "総賞金ベース予想",
+    "レース別 HTML", "開催情報",     "天候馬場状態", "出走取消・競走除外",
+    "騎手変更",      "発走時刻変更", "コース変更",   "ダウンロード"};
 inline constexpr int MainTabCount = 5;
 
-inline constexpr std::string_view DownloadFrameCaption = "データダウンロード（開催日別データ保存形式）非JvCorral";
+inline constexpr std::string_view DownloadFrameCaption =
+    "データダウンロード（開催日別データ保存形式）非JvCorral";
 
 // Minimum size of the main window in twips.
 inline constexpr double MainMinWidth = 13000;

@@ -15,6 +15,8 @@ namespace pw {
 inline constexpr std::string_view HelpFileName = "Pursewright.htm";
 // The release history, opened by "補足ファイル".
 inline constexpr std::string_view NotesFileName = "Pursewright履歴.txt";
+// The program's icon (256 x 256).
+inline constexpr std::string_view IconFileName = "pursewright.png";
 // The page about the predictions, shown in the HTML tab (CP932, as the race pages).
 inline constexpr std::string_view StartPageName = "Pursewright予想.htm";
 

@@ -14,7 +14,8 @@ bool IsTemporary(const fs::path& file) {
 
 // Removes the plain files of the folder whose extension is `extension`
 // (or that are temporaries, when withTemporaries). Errors leave the file.
-int RemoveFiles(const std::string& folder, std::string_view extension, bool withTemporaries, Progress& progress) {
+int RemoveFiles(const std::string& folder, std::string_view extension, bool withTemporaries,
+                Progress& progress) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

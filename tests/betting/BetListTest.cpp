@@ -1,4 +1,5 @@
 #include "betting/BetList.h"
+#include "prediction/MainWindowLayout.h"
 #include "BettingFixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ std::vector<std::string> Row(const ListView& list, size_t i) {
 
 class BetListTest : public ::testing::Test {
 protected:
-    void SetUp() override { PrepareBetList(list); }
+    void SetUp() override { SetupBetList(list); }
     ListView list;
     test::RecordedMessages messages;
 };
@@ -145,14 +146,6 @@ TEST_F(BetListTest, TotalsCountRowsAndSumStakes) {
         kaime.Add("東京", "11", "単勝", "1", "", "", "");
     }
     EXPECT_EQ(BetTotals(list), "  11枚    13,200円");
-}
-
-TEST(StakeBox, NumericValueOrOne) {
-    EXPECT_EQ(MoneyFromBox("5"), "5");
-    EXPECT_EQ(MoneyFromBox("0"), "1");
-    EXPECT_EQ(MoneyFromBox(""), "1");
-    EXPECT_EQ(MoneyFromBox("abc"), "1");
-    EXPECT_EQ(MoneyFromBox("200"), "200");
 }
 
 } // namespace

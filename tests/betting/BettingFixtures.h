@@ -38,20 +38,20 @@ inline std::string VoteField(const std::string& utf8, size_t width) {
 }
 
 // One 2,142-byte vote record accepted at 2024-05-26 hh:mm.
-inline std::string VoteRecord(const std::vector<VoteSlot>& slots, const std::string& hhmm = "1005",
+inline std::string VoteRecord(const std::vector<VoteSlot>& bets, const std::string& hhmm = "1005",
                               const std::string& no4 = "0012", const std::string& money = "") {
     long long total = 0;
-    for (const VoteSlot& s : slots) {
+    for (const VoteSlot& s : bets) {
         total += std::stoll(s.money);
     }
-    std::string r = "20240526" + hhmm + no4 + "00000345" + VoteField(std::to_string(slots.size()), 4) + "0" +
+    std::string r = "20240526" + hhmm + no4 + "00000345" + VoteField(std::to_string(bets.size()), 4) + "0" +
                     VoteField(money.empty() ? std::to_string(total) : money, 11);
     for (size_t k = 0; k < 50; ++k) {
-        if (k >= slots.size()) {
+        if (k >= bets.size()) {
             r += std::string(42, ' ');
             continue;
         }
-        const VoteSlot& s = slots[k];
+        const VoteSlot& s = bets[k];
         r += VoteField(std::to_string(k + 1), 4) + VoteField(s.place, 8) + VoteField(s.race, 4) +
              VoteField(s.type, 6) + VoteField(s.numbers, 10) + VoteField(s.money, 10);
     }

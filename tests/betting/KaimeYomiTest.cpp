@@ -2,6 +2,7 @@
 #include "BettingFixtures.h"
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
+#include "prediction/MainWindowLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ protected:
         test::WriteBytes(dir.path() / name, ToSjis(utf8));
         return dir.str() + name;
     }
-    void SetUp() override { PrepareBetList(list); }
+    void SetUp() override { SetupBetList(list); }
     test::TempDir dir;
     test::RecordedMessages messages;
     ListView list;
@@ -130,7 +131,7 @@ TEST_F(BetFileRead, TheSavedQuinellaLineReadsBack) {
     const std::string line = BetFileLine(list, 0);
     EXPECT_EQ(line, "東京 11R  馬連                    05-12       12.3     100");
     ListView read;
-    PrepareBetList(read);
+    SetupBetList(read);
     ReadBetFile(read, status, Write("x.bet", line + "\r\n"), false);
     ASSERT_EQ(read.Count(), 1u);
     std::vector<std::string> row;
@@ -158,7 +159,7 @@ TEST_F(BetFileRead, ASavedFileReadsBackToTheSameRows) {
     const std::string saved = SaveBetList(list, bet.str(), "20240526");
     EXPECT_EQ(saved, bet.str() + "24052601.bet");
     ListView back;
-    PrepareBetList(back);
+    SetupBetList(back);
     ReadBetFile(back, status, saved, false);
     ASSERT_EQ(back.Count(), list.Count());
     for (size_t i = 0; i < list.Count(); ++i) {
@@ -211,6 +212,31 @@ TEST_F(BetFileRead, OtherFilesAndMissingFilesAreNotRead) {
     EXPECT_EQ(status.Text(5), "");
     EXPECT_EQ(ReadBetFile(list, status, Write("UPPER.BET", "TK 11R U 1-2 100\n"), false), 1u);
     EXPECT_EQ(ReadBetFile(list, status, Write("upper.CSV", "TK,11R,U,1-2,100\n"), true), 1u);
+}
+
+} // namespace
+} // namespace pw
+
+namespace pw {
+namespace {
+
+TEST(BetFileSave, NumberingOfTheDayNeverOverwritesAFile) {
+    test::TempDir bet;
+    ListView list;
+    SetupBetList(list);
+    test::RecordedMessages messages;
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), ""); // nothing for an empty list
+    BetKaime(list, messages, "1").Add("東京(日)", "11", "単勝", "7", "", "", "");
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052601.bet");
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052602.bet");
+    test::WriteBytes(bet.path() / "240526x.bet", "");  // not 12 characters: not counted
+    test::WriteBytes(bet.path() / "24052701.bet", ""); // another day
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052603.bet");
+    std::filesystem::remove(bet.path() / "24052601.bet"); // two files left: 03 is taken
+    EXPECT_EQ(SaveBetList(list, bet.str(), "20240526"), bet.str() + "24052604.bet");
+    EXPECT_EQ(test::ReadBytes(bet.path() / "24052604.bet"),
+              ToSjis("東京 11R  単勝                    07           0.0     100\r\n"));
+    EXPECT_THROW(SaveBetList(list, bet.str(), "../x"), std::invalid_argument);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
+#include "prediction/MainWindowLayout.h"
 #include "betting/KaimeYomi.h"
 #include "betting/NoteReport.h"
 #include "betting/PayList.h"
@@ -55,7 +56,7 @@ int Bets(Context& ctx) {
     }
     GlobalState state = StartSession(ctx.home);
     ListView list;
-    PrepareBetList(list);
+    SetupBetList(list);
     StatusBar status(5);
     const bool ok =
         ReadFiles(ctx, std::vector<std::string>(a.begin() + (save ? 2 : 1), a.end()), list, status);

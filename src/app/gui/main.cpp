@@ -3,6 +3,7 @@
 //
 //   pursewright [--home DIR] [--screenshots OUTDIR]
 
+#include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
 #include "oddsviewer/ui/frmODDS.h"
@@ -49,8 +50,12 @@ int main(int argc, char** argv) {
     pw::MakeFolderTree(home);
     pw::InstanceLock lock(home);
     if (!lock.Held()) {
-        QMessageBox::information(nullptr, QStringLiteral("Pursewright"), QStringLiteral("実行されています"),
-                                 QMessageBox::Ok);
+        // Without a screen (offscreen platform) nobody could answer the box.
+        std::cerr << "pursewright: 実行されています\n";
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QMessageBox::information(nullptr, QStringLiteral("Pursewright"),
+                                     QStringLiteral("実行されています"), QMessageBox::Ok);
+        }
         return 1;
     }
 
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     // 8..22: the main window.
     pw::MainWindow window(state, *jvLink);
     window.extensions().oddsViewer = [&state, &window] { pw::ShowOddsViewer(state, &window); };
+    pw::InstallBetting(window);
     window.Start();
     if (!shots.empty()) {
         return pw::TakeScreenshots(window, shots) ? 0 : 1;

@@ -95,7 +95,10 @@ MainWindow::MainWindow(GlobalState& state, JvLink& jvLink, MainWindowHooks hooks
     Connect();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The widgets show models that are members of this window: they go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 Messages& MainWindow::messages() {
     return hooks_.messages ? *hooks_.messages : *ownMessages_;
@@ -171,8 +174,8 @@ void MainWindow::Start() {
     ApplyGeometry(ClampToMinimum(ReadMainGeometry(state_.IniPath)));
 
     setWindowTitle(QString::fromStdString(MainWindowCaption()));
-    downloadFrame_->setTitle(QString::fromUtf8(DownloadFrameCaption.data(),
-                                               static_cast<int>(DownloadFrameCaption.size())));
+    downloadFrame_->setTitle(
+        QString::fromUtf8(DownloadFrameCaption.data(), static_cast<int>(DownloadFrameCaption.size())));
     label1_->clear();
     label2_->clear();
     yearBox_->setText(QString::number(static_cast<int>(

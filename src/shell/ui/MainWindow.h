@@ -135,18 +135,18 @@ public:
     void ResultsAndPayouts();                          // "成績払戻"
     void OddsAndMining();                              // "オッズ＋マイニング"
     void PrintCheckedRaces();                          // "指定レースプリント"
-    void Predict(int mode);                            // "指定レース予想" (0), "全レース予想" (1)
-    void WriteRacePages();                             // "レース別 HTML 予想"
-    void ShowRace(int row);                            // double click on the race list
-    void ListDay(int row);                             // click on the meeting list
-    void DeleteData();                                 // menu "データ削除"
-    void WriteSummary(int kind);                       // "予想テキスト出力" .. "穴党テキスト出力"
-    void RefreshYear();                                // "更新"
-    void StepYear(int step);                           // up-down: -1 up arrow, +1 down arrow
-    void ShowPage(int row);                            // click on the file list
-    void ListPagesOfDate(int row);                     // click on the date list
-    void ShowStartPage();                              // "ヘルプ"
-    void ShowHelp(int mode);                           // help menu "開く" (0), "閉じる" (1)
+    void Predict(int mode);        // "指定レース予想" (0), "全レース予想" (1)
+    void WriteRacePages();         // "レース別 HTML 予想"
+    void ShowRace(int row);        // double click on the race list
+    void ListDay(int row);         // click on the meeting list
+    void DeleteData();             // menu "データ削除"
+    void WriteSummary(int kind);   // "予想テキスト出力" .. "穴党テキスト出力"
+    void RefreshYear();            // "更新"
+    void StepYear(int step);       // up-down: -1 up arrow, +1 down arrow
+    void ShowPage(int row);        // click on the file list
+    void ListPagesOfDate(int row); // click on the date list
+    void ShowStartPage();          // "ヘルプ"
+    void ShowHelp(int mode);       // help menu "開く" (0), "閉じる" (1)
 
     // The models and controls, for the other windows and for tests.
     GlobalState& state() { return state_; }
@@ -191,12 +191,13 @@ private:
 
     // Runs a command between LockUi off and on; a second command while one
     // runs is refused.
-    template <typename Body> void Locked(Body body);
+    void Locked(const std::function<void()>& body);
     void MakeStoreFolders(bool withRcov);
     void MeetingDownload(const char* spec);
     void Realtime(const std::string& spec, const std::string& key);
     void RunRequests(const std::vector<RealtimeRequest>& requests);
     void ListMeetingsNow();
+    void RefreshYearNow();
     void FetchRaceListNow();
     Progress& progress();
     Shell* DesktopShell();

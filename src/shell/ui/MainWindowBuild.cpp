@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -47,7 +48,8 @@ template <typename W> W* Named(W* widget, const char* name) {
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    connect(file->addAction(QStringLiteral("データ削除")), &QAction::triggered, this, &MainWindow::DeleteData);
+    connect(file->addAction(QStringLiteral("データ削除")), &QAction::triggered, this,
+            &MainWindow::DeleteData);
 
     optionMenu_ = bar->addMenu(QStringLiteral("オプション(&O)"));
     connect(optionMenu_->addAction(QStringLiteral("オッズビュア")), &QAction::triggered, this, [this] {
@@ -97,7 +99,8 @@ void MainWindow::BuildMenus() {
             [this] { OpenUrl(QString::fromUtf8(MakerPage)); });
     connect(help->addAction(QStringLiteral("E-Mail")), &QAction::triggered, this,
             [this] { OpenUrl(QString::fromUtf8(MakerMail)); });
-    connect(help->addAction(QStringLiteral("補足ファイル")), &QAction::triggered, this, &MainWindow::OpenNotes);
+    connect(help->addAction(QStringLiteral("補足ファイル")), &QAction::triggered, this,
+            &MainWindow::OpenNotes);
 
     QAction* close = bar->addAction(QStringLiteral("閉じる(&X)"));
     connect(close, &QAction::triggered, this, &MainWindow::ExitProgram);
@@ -216,7 +219,8 @@ QWidget* MainWindow::BuildRaceTab() {
     rightLayout->addWidget(grid2_, 2);
 
     auto* bets = new QGridLayout;
-    const char* tuika[] = {"指定買目追加", "枠連 買目", "馬単（２）追加", "馬単（１）買目", "ワイド 買目", "馬連 買目"};
+    const char* tuika[] = {"指定買目追加",   "枠連 買目",   "馬単（２）追加",
+                           "馬単（１）買目", "ワイド 買目", "馬連 買目"};
     for (int i = 0; i < 6; ++i) {
         std::string name = "cmdTuika_" + std::to_string(i);
         cmdTuika_[static_cast<size_t>(i)] = Button(tuika[i], name.c_str(), right);
@@ -311,6 +315,7 @@ QWidget* MainWindow::BuildHtmlTab() {
     auto* lists = new QHBoxLayout;
     listView3_ = Named(new ListViewWidget(left), "ListView3");
     listView3_->SetList(pageDates_);
+    listView3_->header()->setStretchLastSection(true);
     listView4_ = Named(new ListViewWidget(left), "ListView4");
     listView4_->SetList(pageFiles_);
     lists->addWidget(listView3_, 1);
@@ -380,7 +385,8 @@ void MainWindow::Connect() {
     // Race tab.
     connect(listView1_, &ListViewWidget::itemClicked, this, &MainWindow::ListDay);
     connect(listView2_, &ListViewWidget::itemDoubleClicked, this, &MainWindow::ShowRace);
-    connect(chkNews_, &QCheckBox::toggled, this, [this](bool on) { state_.AppSettings.chkNews = on ? 1 : 0; });
+    connect(chkNews_, &QCheckBox::toggled, this,
+            [this](bool on) { state_.AppSettings.chkNews = on ? 1 : 0; });
     connect(chkNews38_, &QCheckBox::toggled, this,
             [this](bool on) { state_.AppSettings.chkNews38 = on ? 1 : 0; });
     connect(cmdSeiDL_, &QPushButton::clicked, this, &MainWindow::ResultsAndPayouts);
@@ -420,16 +426,17 @@ void MainWindow::Connect() {
             }
         });
     }
-    connect(command2_[0], &QPushButton::clicked, this, &MainWindow::OpenTextFolder);
+    connect(command2_[0], &QPushButton::clicked, this, [this] { Locked([this] { OpenTextFolder(); }); });
     for (int i = 1; i <= 3; ++i) {
-        connect(command2_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { WriteSummary(i); });
+        connect(command2_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { WriteSummary(i); });
     }
 
     // HTML tab.
-    connect(command3_[0], &QPushButton::clicked, this, &MainWindow::ShowStartPage);
+    connect(command3_[0], &QPushButton::clicked, this, [this] { Locked([this] { ShowStartPage(); }); });
     connect(command3_[1], &QPushButton::clicked, this, &MainWindow::RefreshYear);
-    connect(command3_[2], &QPushButton::clicked, this, &MainWindow::OpenHtmlFolder);
-    connect(command3_[3], &QPushButton::clicked, this, &MainWindow::OpenSelectedPage);
+    connect(command3_[2], &QPushButton::clicked, this, [this] { Locked([this] { OpenHtmlFolder(); }); });
+    connect(command3_[3], &QPushButton::clicked, this, [this] { Locked([this] { OpenSelectedPage(); }); });
     connect(listView3_, &ListViewWidget::itemClicked, this, &MainWindow::ListPagesOfDate);
     connect(listView4_, &ListViewWidget::itemClicked, this, &MainWindow::ShowPage);
     connect(listView4_, &ListViewWidget::headerClicked, this, &MainWindow::SortPageFiles);

@@ -63,7 +63,7 @@ int CurrentYear() {
 
 } // namespace
 
-template <typename Body> void MainWindow::Locked(Body body) {
+void MainWindow::Locked(const std::function<void()>& body) {
     if (busy_) {
         return;
     }
@@ -233,15 +233,21 @@ void MainWindow::WriteRacePages() {
         progress().SetText(4, "");
         progress().SetText(5, "");
         kzYosou yosou(state_);
+        std::vector<size_t> checked;
         for (size_t row = 0; row < lists_.races.Count(); ++row) {
             if (lists_.races.Checked(row)) {
-                yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
-                progress().Pump();
+                checked.push_back(row);
             }
+        }
+        int done = 0;
+        for (size_t row : checked) {
+            status_->ShowProgress(done++, static_cast<int>(checked.size()));
+            yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
+            progress().Pump();
         }
         progress().SetText(4, "");
         progress().SetText(5, "");
-        RefreshYear();
+        RefreshYearNow();
         tabs_->setCurrentIndex(4);
     });
 }
@@ -306,6 +312,10 @@ void MainWindow::WriteSummary(int kind) {
 }
 
 void MainWindow::RefreshYear() {
+    Locked([this] { RefreshYearNow(); });
+}
+
+void MainWindow::RefreshYearNow() {
     kzTEXT text(state_, predictionGrid(), lists_.races, progress());
     text.YEAR_FILE(yearBox_->text().toStdString(), pageDates_, pageFiles_);
     listView3_->Refresh();
@@ -313,7 +323,8 @@ void MainWindow::RefreshYear() {
 }
 
 void MainWindow::StepYear(int step) {
-    yearBox_->setText(QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
+    yearBox_->setText(
+        QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
 }
 
 void MainWindow::ListPagesOfDate(int row) {

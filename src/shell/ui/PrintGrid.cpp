@@ -34,6 +34,16 @@ QString PrinterName(const QPrinter& printer) {
 
 } // namespace
 
+QSizeF PrintedPictureSize(QSizeF pictureSize, QSizeF printable, double top) {
+    const double w = printable.width();
+    const double h = printable.height() - top;
+    if (pictureSize.isEmpty() || w <= 0 || h <= 0) {
+        return {};
+    }
+    const double aspect = pictureSize.width() / pictureSize.height();
+    return aspect >= w / h ? QSizeF(w, w / aspect) : QSizeF(h * aspect, h);
+}
+
 void SetUpGridPrinter(QPrinter& printer) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer installed: print to a PDF file, which the print dialog offers.
@@ -64,12 +74,7 @@ bool PrintGrid(QPrinter& printer, const QImage& picture, const QString& title, M
             const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
             const double twips = printer.resolution() / 1440.0;
             const double pictureTop = kPictureTopTwips * twips;
-            // The picture keeps its shape and fills the width or the height
-            // left below the title line, whichever it reaches first.
-            const double w = page.width();
-            const double h = page.height() - pictureTop;
-            const double aspect = static_cast<double>(picture.width()) / picture.height();
-            QSizeF size = aspect >= w / h ? QSizeF(w, w / aspect) : QSizeF(h * aspect, h);
+            const QSizeF size = PrintedPictureSize(picture.size(), page.size(), pictureTop);
 
             painter.setFont(ProgramFont(PrintFontFamily, kTitlePoints));
             painter.setPen(Qt::black);

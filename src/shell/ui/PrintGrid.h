@@ -8,12 +8,19 @@
 #include "text/Messages.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 class QPrinter;
 class QWidget;
 
 namespace pw {
+
+// The printed size of a picture of pictureSize on a printable area of
+// printable, drawn top units below the area's top: the picture keeps its
+// shape (a = width / height) and takes the full width when a >= width /
+// height left below top, else that full height.
+QSizeF PrintedPictureSize(QSizeF pictureSize, QSizeF printable, double top);
 
 // Sets the printer up for a grid printout: A4, landscape, one copy, high
 // resolution. When no printer is installed the output goes to a

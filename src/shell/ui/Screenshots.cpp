@@ -1,17 +1,24 @@
 #include "shell/ui/Screenshots.h"
 
+#include "betting/BetFiles.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
 #include "jvlink/RaceLists.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
+#include "text/Sjis.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <fstream>
 
 #include <algorithm>
 #include <iostream>
@@ -42,6 +49,26 @@ int FullestRace(MainWindow& w) {
 QWidget* Tab(MainWindow& w, int tab) {
     w.tabs()->setCurrentIndex(tab);
     return &w;
+}
+
+// Clicks an item of a list box as the user would.
+void ClickItem(QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+}
+
+// Bet notes for the first race day of the meeting list: a box, a multi
+// exacta, a trifecta formation and a place bet.
+std::string ShotBetNotes(MainWindow& w) {
+    const ListView& races = w.lists().races;
+    std::string text;
+    for (size_t row = 0; row < races.Count() && row < 3; ++row) {
+        const std::string track = races.Text(row, 0);
+        const std::string race = races.Text(row, RaceColumn::Race);
+        text += track + " " + race + "R U 1-3-5-7 200\r\n" + track + " " + race + "R UT 2=6 100\r\n";
+    }
+    text += "HN 11R ST 1-2,5,6,8 100\r\nHN 11R F 4 500\r\n";
+    return ToSjis(text);
 }
 
 void Settle() {
@@ -134,7 +161,54 @@ std::vector<Screenshot> Screenshots() {
              return Tab(w, 4);
          },
          {}},
-        {QStringLiteral("main-bet.png"), [](MainWindow& w) { return Tab(w, 0); }, {}},
+        {QStringLiteral("main-bet.png"),
+         [](MainWindow& w) {
+             // Bet notes of the first meeting day, read as "開く" reads a file.
+             QTemporaryDir dir;
+             const std::string notes = dir.filePath(QStringLiteral("notes.bet")).toStdString();
+             std::ofstream(notes, std::ios::binary) << ShotBetNotes(w);
+             ReadBetFile(w.betList(), w.statusBarWidget()->bar(), notes, false);
+             w.RefreshViews();
+             return Tab(w, 0);
+         },
+         {}},
+        {QStringLiteral("note.png"),
+         [](MainWindow& w) -> QWidget* {
+             if (!w.extensions().noteBet) {
+                 return nullptr;
+             }
+             w.extensions().noteBet();
+             auto* note = w.findChild<QWidget*>(QStringLiteral("frmNote"));
+             auto* logs = note ? note->findChild<QListWidget*>(QStringLiteral("LogList")) : nullptr;
+             auto* votes = note ? note->findChild<QListWidget*>(QStringLiteral("VoteList")) : nullptr;
+             if (logs && votes && logs->count() > 0) {
+                 // The oldest log of the year: the sample Saturday's.
+                 ClickItem(logs, logs->count() - 1);
+                 ClickItem(votes, 0);
+             }
+             if (note) {
+                 note->resize(1150, 700);
+             }
+             return note;
+         },
+         {}},
+        {QStringLiteral("payouts.png"),
+         [](MainWindow& w) -> QWidget* {
+             if (!w.extensions().payoutList) {
+                 return nullptr;
+             }
+             w.extensions().payoutList();
+             auto* pay = w.findChild<QWidget*>(QStringLiteral("frmPay"));
+             auto* days = pay ? pay->findChild<QListWidget*>(QStringLiteral("List1")) : nullptr;
+             if (days && days->count() > 0) {
+                 ClickItem(days, 0);
+             }
+             if (pay) {
+                 pay->resize(1200, 700);
+             }
+             return pay;
+         },
+         {}},
         // The odds viewer: summary with the prize grids, the exacta matrix,
         // the trifecta matrix, the newspaper and pedigree tabs.
         {QStringLiteral("odds-summary.png"), [](MainWindow& w) { return OddsViewerShot(w, 2, 14); }, {}},
@@ -161,7 +235,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
-             dialog->settings = std::make_unique<SettingsDialog>(w.state(), *dialog->messages, PickFolder, &w);
+             dialog->settings =
+                 std::make_unique<SettingsDialog>(w.state(), *dialog->messages, PickFolder, &w);
              dialog->settings->show();
              return dialog->settings.get();
          },

@@ -60,6 +60,7 @@ StandInSettingsDialog::StandInSettingsDialog(std::string home, Messages& message
     layout->addWidget(note);
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const auto addRow = [&](const QString& label, const std::string& folder, const std::string& prompt) {
         auto* box = new QLineEdit(QString::fromStdString(folder), this);
         box->setFixedWidth(kFolderBoxWidth);

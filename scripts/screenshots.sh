@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Saves pictures of the desktop program's windows on the offscreen platform:
+# builds what is missing, prepares a home folder on the sample week (race
+# data, runners and pedigrees downloaded through the JV-Link stand-in, the
+# Saturday's race pages written) and lets the program's screenshot mode
+# drive the main window. The sample's vote logs go to the home's Log folder.
+#
+#   bash scripts/screenshots.sh OUTDIR
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: bash scripts/screenshots.sh OUTDIR" >&2
+  exit 2
+fi
+out="$1"
+cd "$(dirname "$0")/.."
+root="$PWD"
+case "$out" in /*) ;; *) out="$OLDPWD/$out" ;; esac
+if [ ! -f build/CMakeCache.txt ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build -j2 --target pursewright pursewright-cli
+cli="$root/build/pursewright-cli"
+home="$root/build/screenshot-home"
+rm -rf "$home"
+"$cli" --home "$home" settings > /dev/null
+"$cli" sample "$home/JVSource" > /dev/null
+"$cli" --home "$home" jvlink source "$home/JVSource" > /dev/null
+for spec in RACE RCVN BLOD; do
+  "$cli" --home "$home" download "$spec" > /dev/null
+done
+"$cli" --home "$home" racelist > /dev/null
+saturday="$("$cli" --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
+"$cli" --home "$home" predict --day "$saturday" > /dev/null
+# The vote logs the outside voting tool would have written, for the
+# note-bet window.
+mkdir -p "$home/LOG"
+cp "$home/JVSource/LOG/"*.log "$home/LOG/"
+mkdir -p "$out"
+QT_QPA_PLATFORM=offscreen "$root/build/pursewright" --home "$home" --screenshots "$out"
+ls "$out"/*.png

@@ -1,0 +1,126 @@
+// The bet tab of the main window and its two secondary windows, wired by
+// InstallBetting, driven through the window's own tool bars.
+
+#include "betting/ui/BetTab.h"
+#include "betting/BettingFixtures.h"
+#include "betting/ui/frmNote.h"
+#include "betting/ui/frmPay.h"
+#include "controls/ui/Fonts.h"
+#include "controls/ui/StatusBarWidget.h"
+#include "jvlink/SourceJvLink.h"
+#include "shell/GlobalState.h"
+#include "shell/ui/MainWindow.h"
+#include "support/TestSupport.h"
+
+#include <QToolBar>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace pw;
+
+class BetTabTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> home_;
+    GlobalState state_;
+    std::unique_ptr<JvLink> jv_;
+    test::RecordedMessages messages_;
+    std::unique_ptr<MainWindow> window_;
+    BetTab* tab_ = nullptr;
+    QString nextFile_;
+
+    QAction* Tool(const char* bar, int index) {
+        return window_->findChild<QToolBar*>(QString::fromLatin1(bar))->actions().at(index);
+    }
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void init() {
+        home_ = std::make_unique<test::TempDir>();
+        state_ = StartSession(home_->path().string());
+        jv_ = OpenJvLink(state_.Home);
+        messages_ = {};
+        MainWindowHooks hooks;
+        hooks.messages = &messages_;
+        hooks.exit = [](int) {};
+        hooks.open = [](const QUrl&) {};
+        hooks.jvLinkSettings = [] { return false; };
+        hooks.print = [](const QImage&, const QString&) {};
+        window_ = std::make_unique<MainWindow>(state_, *jv_, hooks);
+        tab_ = new BetTab(*window_,
+                          {[this](const QString&, const QStringList&) { return nextFile_; }, &messages_});
+        window_->Start();
+        messages_.shown.clear();
+    }
+
+    void cleanup() {
+        window_.reset();
+        jv_.reset();
+    }
+
+    void readingAppendsAndOpeningReplaces() {
+        const std::string a = home_->str() + "a.bet", b = home_->str() + "b.csv";
+        test::WriteBytes(a, ToSjis("TK 11R U 1-2-3 500\r\n"));
+        test::WriteBytes(b, ToSjis("NK,9R,UT,3=7,1000\r\n"));
+        nextFile_ = QString::fromStdString(a);
+        Tool("Toolbar1", 2)->trigger(); // 追加
+        nextFile_ = QString::fromStdString(b);
+        Tool("Toolbar1", 2)->trigger();
+        QCOMPARE(window_->betList().Count(), size_t(5));
+        QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   5枚     3,500円"));
+        QCOMPARE(window_->statusBarWidget()->PanelText(1), QStringLiteral("開催"));
+        Tool("Toolbar1", 3)->trigger(); // 開く
+        QCOMPARE(window_->betList().Count(), size_t(2));
+        nextFile_.clear(); // cancelled: totals refreshed, list kept
+        Tool("Toolbar1", 2)->trigger();
+        QCOMPARE(window_->betList().Count(), size_t(2));
+        QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   2枚     2,000円"));
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void savingNeedsAMeeting() {
+        const std::string a = home_->str() + "a.bet";
+        test::WriteBytes(a, ToSjis("TK 11R U 1-2 500\r\n"));
+        nextFile_ = QString::fromStdString(a);
+        Tool("Toolbar1", 3)->trigger();
+        Tool("Toolbar1", 1)->trigger(); // 保存
+        QCOMPARE(messages_.shown, std::vector<std::string>{"開催情報を取得してください"});
+        window_->lists().meetings.Add("2024/05/26", {"東京"});
+        window_->lists().meetings.Add("2024/05/25", {"東京"});
+        Tool("Toolbar1", 1)->trigger();
+        QVERIFY(std::filesystem::exists(state_.BetDir + "24052501.bet"));
+        Tool("Toolbar1", 0)->trigger(); // 新規
+        QVERIFY(window_->betList().Empty());
+    }
+
+    void addButtonsTakeTheSuggestionGrid() {
+        Grid& g = window_->pairGrid();
+        g.Resize(2, 10);
+        const char* headers[] = {"No", "◎", "○", "馬連", "ワイド", "馬単", "馬単", "枠連", "◎", "○"};
+        const char* row[] = {"1", "12", "3", "15.2", "5.1", "30.4", "41.0", "9.9", "6", "2"};
+        for (int c = 0; c < 10; ++c) {
+            g.SetText(0, c, headers[c]);
+            g.SetText(1, c, row[c]);
+        }
+        state_.AppSettings.Money = "3";
+        window_->extensions().addBets(5, ShownRace{"中山", "09", "土"});
+        QCOMPARE(window_->betList().Count(), size_t(1));
+        QCOMPARE(window_->betList().Text(0, 0), std::string("中山(土)"));
+        QCOMPARE(window_->betList().Text(0, 7), std::string("300"));
+    }
+
+    void toolBarButtonsOpenTheWindowsOnce() {
+        Tool("Toolbar2", 1)->trigger();
+        Tool("Toolbar2", 1)->trigger();
+        QCOMPARE(window_->findChildren<frmNote*>().size(), qsizetype(1));
+        Tool("Toolbar2", 2)->trigger();
+        QCOMPARE(window_->findChildren<frmPay*>().size(), qsizetype(1));
+        QVERIFY(window_->findChild<frmPay*>()->isVisible());
+    }
+};
+
+QTEST_MAIN(BetTabTest)
+
+#include "BetTabTest.moc"

@@ -1,0 +1,393 @@
+// The main window on a home folder holding the downloaded sample week:
+// start tab and geometry from the settings file, the race card of a double
+// clicked race, the per-race pages, clearing the store, the keys written at
+// shutdown, and one program per home folder.
+
+#include "shell/ui/MainWindow.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
+#include "jvlink/RaceLists.h"
+#include "jvlink/SourceJvLink.h"
+#include "shell/GlobalState.h"
+#include "shell/InstanceLock.h"
+#include "shell/Profile.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+using namespace pw;
+
+namespace {
+
+// Messages and questions answered by the test.
+class TestMessages : public Messages {
+public:
+    void Show(std::string_view text, MessageIcon) override { shown.emplace_back(text); }
+    bool Ask(std::string_view text) override {
+        asked.emplace_back(text);
+        return answer;
+    }
+    std::vector<std::string> shown;
+    std::vector<std::string> asked;
+    bool answer = false;
+};
+
+// A main window over a copy of the prepared home, with every outside effect
+// caught by the test.
+struct Program {
+    explicit Program(const fs::path& templateHome, bool copy = true) {
+        if (copy) {
+            fs::copy(templateHome, dir.path(), fs::copy_options::recursive);
+        }
+        Open();
+    }
+    void Open() {
+        state = StartSession(dir.path().string());
+        jv = OpenJvLink(state.Home);
+        MainWindowHooks hooks;
+        hooks.messages = &messages;
+        hooks.exit = [this](int code) { exitCode = code; };
+        hooks.open = [this](const QUrl& url) { opened.push_back(url); };
+        hooks.jvLinkSettings = [this] {
+            ++settingsDialogs;
+            return false;
+        };
+        hooks.print = [this](const QImage&, const QString&) { ++printed; };
+        window = std::make_unique<MainWindow>(state, *jv, hooks);
+        window->Start();
+    }
+    std::string Ini(const char* section, const char* key) const {
+        return ReadIni(state.IniPath, section, key);
+    }
+    template <typename T> T* Find(const char* name) const {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    test::TempDir dir;
+    GlobalState state;
+    std::unique_ptr<JvLink> jv;
+    TestMessages messages;
+    std::unique_ptr<MainWindow> window;
+    std::optional<int> exitCode;
+    std::vector<QUrl> opened;
+    int settingsDialogs = 0;
+    int printed = 0;
+};
+
+int Px(double twips, const QWidget& w) {
+    return qRound(twips * w.logicalDpiY() / 1440.0);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private:
+    test::TempDir prepared_;
+    fs::path home_;
+
+private slots:
+    void initTestCase() {
+        home_ = prepared_.path() / "home";
+        std::string home = home_.string();
+        std::string source = (prepared_.path() / "source").string();
+        QCOMPARE(test::RunCli({"sample", source}).status, 0);
+        QCOMPARE(test::RunCli({"--home", home, "jvlink", "source", source}).status, 0);
+        for (const char* spec : {"RACE", "RCVN"}) {
+            auto r = test::RunCli({"--home", home, "download", spec});
+            QVERIFY2(r.status == 0, r.err.c_str());
+        }
+    }
+
+    void startTabFollowsTheSavedTab_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 1;
+        QTest::newRow("3") << 3 << 1;
+        QTest::newRow("4") << 4 << 4;
+        QTest::newRow("text") << -1 << 1;
+    }
+    void startTabFollowsTheSavedTab() {
+        QFETCH(int, saved);
+        QFETCH(int, shown);
+        Program p(home_);
+        WriteIni(p.state.IniPath, "Preview Window", "FormTab", saved < 0 ? "abc" : std::to_string(saved));
+        p.window.reset();
+        p.Open();
+        QCOMPARE(p.window->tabs()->currentIndex(), shown);
+        QCOMPARE(p.window->tabs()->tabText(4), QString("レース別 HTML"));
+        QCOMPARE(p.window->windowTitle(), QString("Pursewright for JRA-VAN"));
+        QVERIFY(p.messages.shown.empty());
+        QCOMPARE(p.settingsDialogs, 0);
+    }
+
+    void geometryComesFromTheSettingsFile() {
+        Program p(home_);
+        WriteIni(p.state.IniPath, "Preview Window", "Top", "-300");
+        WriteIni(p.state.IniPath, "Preview Window", "Left", "-45");
+        WriteIni(p.state.IniPath, "Preview Window", "Width", "15000");
+        WriteIni(p.state.IniPath, "Preview Window", "Height", "1000");
+        p.window.reset();
+        p.Open();
+        MainWindow& w = *p.window;
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.width(), Px(15000, w));
+        QCOMPARE(w.height(), Px(9420, w));
+
+        WriteIni(p.state.IniPath, "Preview Window", "Top", "1500");
+        WriteIni(p.state.IniPath, "Preview Window", "Left", "3000");
+        p.window.reset();
+        p.Open();
+        QCOMPARE(p.window->pos(), QPoint(Px(3000, *p.window), Px(1500, *p.window)));
+    }
+
+    void aNewHomeOpensAtTheOriginAtTheMinimumSize() {
+        // No settings file, no JV-Link save folder: the stand-in's settings
+        // dialog is offered, the window opens at 0,0 on tab 1.
+        test::TempDir empty;
+        Program p(empty.path(), false);
+        MainWindow& w = *p.window;
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.size(), QSize(Px(13000, w), Px(9420, w)));
+        QCOMPARE(w.tabs()->currentIndex(), 1);
+        QCOMPARE(p.settingsDialogs, 1);
+        QCOMPARE(p.Ini("Option", "Money"), std::string());
+        QCOMPARE(p.Find<QLineEdit>("Text2")->text(), QString("1"));
+    }
+
+    void doubleClickShowsTheRaceCard() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        w.resize(1280, 860);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* races = p.Find<ui::ListViewWidget>("ListView2");
+        QVERIFY(races->model()->rowCount() > 20);
+        QCOMPARE(w.raceCardGrid().Rows(), 1);
+        QRect row = races->visualRect(races->model()->index(2, 1));
+        QTest::mouseDClick(races->viewport(), Qt::LeftButton, {}, row.center());
+        int runners = std::stoi(w.lists().races.Text(2, RaceColumn::Tosu));
+        QCOMPARE(w.raceCardGrid().DataRows(), runners);
+        QVERIFY(w.pairGrid().DataRows() > 0);
+        QCOMPARE(w.shownRace().baba, w.lists().races.Text(2, 0));
+        auto* card = p.Find<ui::GridView>("MSFlexGrid1");
+        QCOMPARE(card->model().rowCount(), runners);
+        QCOMPARE(card->model().headerData(1, Qt::Horizontal).toString(), QString("馬名"));
+        QVERIFY(!card->model().index(0, 1).data().toString().isEmpty());
+        // The pair grid: a pair cell turns light blue, a mark column does not.
+        auto* pairs = p.Find<ui::GridView>("MSFlexGrid2");
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {},
+                          pairs->visualRect(pairs->model().index(0, 3)).center());
+        QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {},
+                          pairs->visualRect(pairs->model().index(0, 2)).center());
+        QVERIFY(w.pairGrid().IsPicked(1, 3));
+        QVERIFY(!w.pairGrid().IsPicked(1, 2));
+    }
+
+    void racePagesAreWrittenForTheCheckedRaces() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        ListView& races = w.lists().races;
+        races.SetAllChecked(false);
+        races.SetChecked(0, true);
+        races.SetChecked(3, true);
+        std::string key0 = races.Text(0, RaceColumn::RaceKey);
+        std::string year = key0.substr(0, 4);
+        w.yearBox()->setText(QString::fromStdString(year));
+        w.tabs()->setCurrentIndex(1);
+        p.Find<QPushButton>("cmdHTM")->click();
+        fs::path folder = fs::path(p.state.HtmDir) / year / key0.substr(0, 8);
+        int pages = 0;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            pages += e.path().extension() == ".htm" ? 1 : 0;
+        }
+        QCOMPARE(pages, 2);
+        QCOMPARE(w.tabs()->currentIndex(), 4);
+        QCOMPARE(w.pageDates().Count(), size_t{1});
+        QCOMPARE(w.pageDates().Text(0), key0.substr(0, 8));
+        QVERIFY(w.tabs()->isEnabled());
+
+        // The page browser: the date's pages, a page shown, the file list
+        // sorted ascending first and then descending, the year arrows.
+        w.ListPagesOfDate(0);
+        QCOMPARE(w.pageFiles().Count(), size_t{2});
+        w.ShowPage(0);
+        QString shown = w.pageView()->toPlainText();
+        QVERIFY(shown.contains(QString::fromStdString(races.Text(0, 0))));
+        auto* files = p.Find<ui::ListViewWidget>("ListView4");
+        std::string first = w.pageFiles().Text(0), second = w.pageFiles().Text(1);
+        emit files->headerClicked(0);
+        QCOMPARE(w.pageFiles().Text(0), std::min(first, second));
+        emit files->headerClicked(0);
+        QCOMPARE(w.pageFiles().Text(0), std::max(first, second));
+        w.yearBox()->setText("2024");
+        p.Find<QToolButton>("UpDown1_up")->click();
+        QCOMPARE(w.yearBox()->text(), QString("2023"));
+        p.Find<QToolButton>("UpDown1_down")->click();
+        p.Find<QToolButton>("UpDown1_down")->click();
+        QCOMPARE(w.yearBox()->text(), QString("2025"));
+    }
+
+    void deleteDataAsksAndDeletesTheThreeGroups() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        fs::path den = p.state.DenDir;
+        test::WriteBytes(den / "ZO202401010101.odz", "x");
+        test::WriteBytes(den / "RA202401010101.txt.tmpAbc123", "x");
+        size_t txt = 0;
+        for (const auto& e : fs::directory_iterator(den)) {
+            txt += e.path().extension() == ".txt" ? 1 : 0;
+        }
+        QVERIFY(txt > 0);
+        p.messages.answer = false;
+        w.DeleteData();
+        QCOMPARE(p.messages.asked.size(), size_t{1});
+        QCOMPARE(p.messages.asked[0], std::string("ファイルを削除しますか"));
+        QVERIFY(fs::exists(den / "ZO202401010101.odz"));
+        p.messages.answer = true;
+        w.DeleteData();
+        QVERIFY(fs::is_directory(den / "RCOV"));
+        QVERIFY(fs::is_empty(den / "RCOV"));
+        for (const auto& e : fs::directory_iterator(den)) {
+            QVERIFY2(e.is_directory(), e.path().c_str());
+        }
+        QVERIFY(w.tabs()->isEnabled());
+
+        // Without race data files nothing goes, odds files included.
+        test::WriteBytes(den / "ZO202401010101.odz", "x");
+        w.DeleteData();
+        QVERIFY(fs::exists(den / "ZO202401010101.odz"));
+    }
+
+    void thisWeekKeepsOddsAndRunnersOnMondayOnly() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        fs::path den = p.state.DenDir;
+        test::WriteBytes(den / "ZO202401010101.odz", "x");
+        test::WriteBytes(den / "RCOV" / "UM0000000000.txt", "x");
+        test::WriteBytes(den / "RA202401010101.txt", "x");
+        w.ThisWeekRaceInfo(std::chrono::Monday);
+        QVERIFY(fs::exists(den / "ZO202401010101.odz"));
+        QVERIFY(fs::exists(den / "RCOV" / "UM0000000000.txt"));
+        QVERIFY(!fs::exists(den / "RA202401010101.txt"));
+        QVERIFY(w.lists().races.Count() > 20); // downloaded again and listed
+        QVERIFY(fs::exists(fs::path(p.state.Home) / "Jvinfo.txt"));
+        w.ThisWeekRaceInfo(std::chrono::Tuesday);
+        QVERIFY(!fs::exists(den / "ZO202401010101.odz"));
+        QVERIFY(!fs::exists(den / "RCOV" / "UM0000000000.txt"));
+        QVERIFY(w.lists().races.Count() > 20);
+    }
+
+    void aRunningCommandLocksTheWindowAndRefusesASecond() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        bool locked = false;
+        int gridRows = -1;
+        QString panel4;
+        // Runs from the download's event pump, while the download is going on.
+        QTimer::singleShot(0, &w, [&] {
+            locked = !w.tabs()->isEnabled() && w.Busy();
+            panel4 = w.statusBarWidget()->PanelText(4);
+            w.Predict(1);
+            gridRows = w.predictionGrid().Rows();
+        });
+        w.FetchResults();
+        QVERIFY(locked);
+        QVERIFY(!panel4.isEmpty());
+        QCOMPARE(gridRows, 1); // the prediction did not run
+        QVERIFY(w.tabs()->isEnabled());
+        QVERIFY(!w.Busy());
+        w.Predict(1);
+        QVERIFY(w.predictionGrid().Rows() > 20);
+    }
+
+    void closingWritesTheShutdownKeys() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        w.tabs()->setCurrentIndex(4);
+        w.move(Px(1500, w), Px(750, w));
+        p.Find<QLineEdit>("Text2")->setText("300");
+        w.close();
+        QCOMPARE(p.exitCode, std::optional<int>(0));
+        QCOMPARE(p.Ini("Pursewright", "version"), std::string("3.3.0"));
+        QCOMPARE(p.Ini("Preview Window", "FormTab"), std::string("4"));
+        QCOMPARE(p.Ini("Preview Window", "Top"), std::string("750"));
+        QCOMPARE(p.Ini("Preview Window", "Left"), std::string("1500"));
+        QCOMPARE(p.Ini("Preview Window", "MainTop"), std::string("750"));
+        QCOMPARE(p.Ini("Preview Window", "Width"), std::to_string(w.width() * 15 * 96 / w.logicalDpiY()));
+        QCOMPARE(p.Ini("News Viewer", "chkNews"), std::string("0"));
+        QCOMPARE(p.Ini("Option", "TextHtml"), std::string("0"));
+        QCOMPARE(p.Ini("Option", "Money"), std::string("300"));
+    }
+
+    void exitMenuKeepsTopAndLeft() {
+        Program p(home_);
+        WriteIni(p.state.IniPath, "Preview Window", "Top", "600");
+        WriteIni(p.state.IniPath, "Preview Window", "Left", "900");
+        MainWindow& w = *p.window;
+        w.move(Px(3000, w), Px(4500, w));
+        QAction* exit = nullptr;
+        for (QAction* a : w.menuBar()->actions()) {
+            if (a->text() == QString("閉じる(&X)")) {
+                exit = a;
+            }
+        }
+        QVERIFY(exit);
+        exit->trigger();
+        QCOMPARE(p.exitCode, std::optional<int>(0));
+        QCOMPARE(p.Ini("Preview Window", "Top"), std::string("600"));
+        QCOMPARE(p.Ini("Preview Window", "Left"), std::string("900"));
+        QCOMPARE(p.Ini("Preview Window", "MainTop"), std::string("4500"));
+        QCOMPARE(p.Ini("Preview Window", "MainLeft"), std::string("3000"));
+    }
+
+    void oneProgramPerHomeFolder() {
+        test::TempDir dir;
+        fs::copy(home_, dir.path(), fs::copy_options::recursive);
+        QString home = QString::fromStdString(dir.path().string());
+        QStringList args{"--home", home};
+        auto startFirst = [&](QProcess& first) {
+            first.start(PW_GUI, args);
+            QVERIFY(first.waitForStarted());
+            // Running once the lock is taken.
+            QTRY_VERIFY_WITH_TIMEOUT(!InstanceLock(dir.path().string()).Held(), 20000);
+        };
+        QProcess first;
+        startFirst(first);
+        std::string iniBefore = test::ReadBytes(dir.path() / "Pursewright.ini");
+
+        QProcess second;
+        second.start(PW_GUI, args);
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains("実行されています"));
+        QCOMPARE(test::ReadBytes(dir.path() / "Pursewright.ini"), iniBefore);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QProcess third;
+        startFirst(third);
+        QCOMPARE(third.state(), QProcess::Running);
+        third.kill();
+        QVERIFY(third.waitForFinished(10000));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
