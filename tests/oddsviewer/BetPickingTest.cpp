@@ -32,7 +32,6 @@ protected:
             test::WriteRunner(dir_.str(), race_, r);
         }
         ASSERT_TRUE(viewer_.LoadRace(race_.key, "11"));
-        PrepareBetList(list_);
     }
 
     ViewerGrids& grids() { return viewer_.Grids(); }
