@@ -64,7 +64,7 @@ std::string ShotBetNotes(MainWindow& w) {
     std::string text;
     for (size_t row = 0; row < races.Count() && row < 3; ++row) {
         const std::string track = races.Text(row, 0);
-        const std::string race = races.Text(row, RaceColumn::Race);
+        const std::string race = std::to_string(std::atoi(races.Text(row, RaceColumn::Race).c_str()));
         text += track + " " + race + "R U 1-3-5-7 200\r\n" + track + " " + race + "R UT 2=6 100\r\n";
     }
     text += "HN 11R ST 1-2,5,6,8 100\r\nHN 11R F 4 500\r\n";
