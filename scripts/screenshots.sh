@@ -32,6 +32,14 @@ done
 "$cli" --home "$home" racelist > /dev/null
 saturday="$("$cli" --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
 "$cli" --home "$home" predict --day "$saturday" > /dev/null
+# The Saturday's real-time data (body weights, payouts, data-mining
+# forecasts, change notices and every race's odds) for the odds viewer.
+for spec in 0B11 0B12 0B13 0B14; do
+  "$cli" --home "$home" realtime "$spec" "$saturday" > /dev/null
+done
+"$cli" --home "$home" races "$saturday" | cut -f 10 | while read -r key; do
+  "$cli" --home "$home" realtime 0B30 "$key" > /dev/null
+done
 # The vote logs the outside voting tool would have written, for the
 # note-bet window.
 mkdir -p "$home/LOG"

@@ -15,7 +15,9 @@ MatrixType MatrixTypeOfIndex(int index) {
 }
 
 OddsViewer::OddsViewer(std::string denDir, std::string logDir)
-    : logDir_(std::move(logDir)), race_(std::move(denDir)) {}
+    : logDir_(std::move(logDir)), race_(std::move(denDir)), panels_(race_.DenDir()) {
+    ViewerPanels::Prepare(grids_);
+}
 
 bool OddsViewer::LoadRace(const std::string& raceKey, const std::string& raceNo) {
     grids_.Reset();
@@ -41,6 +43,7 @@ void OddsViewer::Refresh() {
         return;
     }
     FillRaceSummary(race_, grids_.SummaryGrid[0], grids_.SummaryGrid[1], grids_.Status);
+    panels_.Refresh(race_, grids_);
     FillPayoutTable(race_, grids_.SummaryGrid[2]);
     if (!race_.Readers().wak.File()) {
         return;

@@ -10,6 +10,7 @@
 #include "oddsviewer/PopularityTables.h"
 #include "oddsviewer/SnapshotTime.h"
 #include "oddsviewer/ViewerGrids.h"
+#include "oddsviewer/ViewerPanels.h"
 
 #include <array>
 #include <string>
@@ -32,6 +33,8 @@ public:
     const ViewerGrids& Grids() const { return grids_; }
     MarkTable& Marks() { return marks_; }
     const MarkTable& Marks() const { return marks_; }
+    ViewerPanels& Panels() { return panels_; }
+    const ViewerPanels& Panels() const { return panels_; }
 
     OddsTimeChoice& TimeChoice() { return time_; }
     const OddsTimeChoice& TimeChoice() const { return time_; }
@@ -83,6 +86,7 @@ private:
     std::string logDir_;
     OddsRace race_;
     ViewerGrids grids_;
+    ViewerPanels panels_;
     MarkTable marks_;
     OddsTimeChoice time_;
     MatrixModes modes_{};

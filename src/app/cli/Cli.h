@@ -36,5 +36,7 @@ int Pedigree(Context& ctx);
 int Bets(Context& ctx);
 int NoteBet(Context& ctx);
 int Payouts(Context& ctx);
+int Staff(Context& ctx);
+int Mining(Context& ctx);
 
 } // namespace pw::cli

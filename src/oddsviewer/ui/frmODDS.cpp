@@ -6,6 +6,8 @@
 #include "controls/ui/StatusBarWidget.h"
 #include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerSettings.h"
+#include "oddsviewer/ui/ViewerPanelsUi.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "text/FullWidth.h"
 
@@ -291,16 +293,19 @@ QWidget* frmODDS::BuildLeftSide() {
     }
     label1_->setText(lines.join(QLatin1Char('\n')));
     label1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    panelsUi_ = new ViewerPanelsUi(viewer_, leftTab_, [this](bool jockey) {
+        rightTab_->setCurrentIndex(jockey ? TabJockey : TabTrainer);
+    });
     QWidget* pages[] = {listView1_,
                         listView2_,
                         summaryGrid_[0],
                         summaryGrid_[1],
                         summaryGrid_[2],
                         betGrid_,
-                        new QWidget(leftTab_),
-                        new QWidget(leftTab_),
-                        new QWidget(leftTab_),
-                        new QWidget(leftTab_),
+                        panelsUi_->JockeyList(),
+                        panelsUi_->TrainerList(),
+                        panelsUi_->SilksList(),
+                        panelsUi_->MiningList(),
                         label1_};
     for (int i = 0; i < 11; ++i) {
         leftTab_->addTab(pages[i], QString::fromUtf8(kLeftTabs[i]));
@@ -368,9 +373,9 @@ QWidget* frmODDS::BuildRightTab() {
                         pairGrid_[1],
                         tripleGrid_[1],
                         oddsGrid_[6],
-                        new QWidget(rightTab_),
-                        new QWidget(rightTab_),
-                        new QWidget(rightTab_),
+                        panelsUi_->JockeyPanel(),
+                        panelsUi_->TrainerPanel(),
+                        panelsUi_->MiningChart(),
                         prize,
                         Page(buttonRow(commandUMA_[0], commandUMA_[1], labelUMA_), newsGrid_),
                         Page(buttonRow(commandPED_[0], commandPED_[1], labelPED_), pedigreeGrid_),
@@ -387,6 +392,7 @@ void frmODDS::Connect() {
         std::string ymd;
         std::copy_if(date.begin(), date.end(), std::back_inserter(ymd), [](char c) { return c != '/'; });
         ListRacesOfDay(lists_, state_.DenDir, ymd, LocalNow());
+        panelsUi_->ScanStaff(ymd);
         FillMeetingLabels();
         RefreshViews();
     });
@@ -434,6 +440,16 @@ void frmODDS::Connect() {
     connect(command1_[4], &QPushButton::clicked, this, [this] {
         viewer_.ClearMarks();
         leftTab_->setCurrentIndex(TabOdds);
+        RefreshViews();
+    });
+    connect(command1_[5], &QPushButton::clicked, this, [this] {
+        if (betList_) {
+            panelsUi_->AddPickedBets(*betList_, messages(), state_.AppSettings.Money,
+                                     combo_[3]->currentIndex(), combo_[4]->currentIndex());
+            if (betsAdded_) {
+                betsAdded_();
+            }
+        }
         RefreshViews();
     });
     connect(commandUMA_[0], &QPushButton::clicked, this, &frmODDS::ShowNewspaper);
@@ -498,7 +514,7 @@ void frmODDS::LoadSequence() {
     combo_[4]->addItem(QStringLiteral("３連単"));
     EnableMatrixControls(false);
 
-    ListMeetings(lists_, state_.DenDir, LocalNow());
+    panelsUi_->ScanStaff(ListMeetings(lists_, state_.DenDir, LocalNow()));
     viewer_.Grids().Status.SetText(4, "");
     viewer_.Grids().Status.SetText(5, "");
     FillMeetingLabels();
@@ -591,6 +607,7 @@ void frmODDS::RefreshViews() {
     for (auto* view : oddsGrid_) {
         view->Refresh();
     }
+    panelsUi_->Refresh();
     listView1_->Refresh();
     listView2_->Refresh();
     status_->Refresh();
@@ -646,6 +663,9 @@ void frmODDS::GridDoubleClicked(ui::GridView* view, int row, int col) {
     if (grid.DataRows() == 0 || row < 1) {
         return;
     }
+    if (view == oddsGrid_[0] && panelsUi_->CardDoubleClicked(row, col)) {
+        return;
+    }
     if (view == summaryGrid_[0] || (view == oddsGrid_[0] && (col == 1 || col == 3))) {
         const int h = std::atoi(grid.Text(row, view == summaryGrid_[0] ? 0 : 1).c_str());
         viewer_.OneHorse(h);
@@ -653,6 +673,11 @@ void frmODDS::GridDoubleClicked(ui::GridView* view, int row, int col) {
         rightTab_->setCurrentIndex(TabMulti);
         RefreshViews();
     }
+}
+
+void frmODDS::SetBetList(ListView* bets, std::function<void()> betsAdded) {
+    betList_ = bets;
+    betsAdded_ = std::move(betsAdded);
 }
 
 void frmODDS::closeEvent(QCloseEvent* event) {
@@ -684,6 +709,9 @@ frmODDS* ShowOddsViewer(GlobalState& state, QWidget* mainWindow) {
         mainWindow ? mainWindow->findChild<frmODDS*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!open) {
         open = new frmODDS(state, {}, mainWindow);
+        if (auto* main = qobject_cast<MainWindow*>(mainWindow)) {
+            open->SetBetList(&main->betList(), [main] { main->RefreshViews(); });
+        }
         open->setWindowFlag(Qt::Window, true);
     }
     open->show();

@@ -28,6 +28,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace pw {
+class ViewerPanelsUi;
 namespace ui {
 class GridView;
 class ListViewWidget;
@@ -98,6 +99,9 @@ public:
     void ClickRaceNumber(int meeting, int index);
     // Redraws every grid, list and the status bar from the models.
     void RefreshViews();
+    // The bet list "買目追加" adds to (the main window's) and what shows it
+    // again after adding; without a list the button adds nothing.
+    void SetBetList(ListView* bets, std::function<void()> betsAdded);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,6 +169,9 @@ private:
     QMenu* watchMenu_ = nullptr;
     QAction* watchAdd_ = nullptr;
     std::array<QMenu*, 6> matrixMenus_{};
+    ViewerPanelsUi* panelsUi_ = nullptr;
+    ListView* betList_ = nullptr;
+    std::function<void()> betsAdded_;
 };
 
 // Opens the odds viewer over the main window, or brings the open one to the

@@ -1,6 +1,7 @@
 #include "shell/ui/Screenshots.h"
 
 #include "betting/BetFiles.h"
+#include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "jvlink/RaceLists.h"
@@ -213,6 +214,20 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-trifecta.png"), [](MainWindow& w) { return OddsViewerShot(w, 4, 5); }, {}},
         {QStringLiteral("odds-newspaper.png"), [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
          {}},
+        // The jockey list with the panel of the first horse's jockey, the
+        // silks list beside the race card, the data-mining list and chart.
+        {QStringLiteral("odds-jockey.png"),
+         [](MainWindow& w) -> QWidget* {
+             QWidget* viewer = OddsViewerShot(w, 6, 11);
+             if (auto* card =
+                     viewer ? viewer->findChild<ui::GridView*>(QStringLiteral("OddsGrid0")) : nullptr) {
+                 emit card->cellDoubleClicked(1, 15);
+             }
+             return viewer;
+         },
+         {}},
+        {QStringLiteral("odds-silks.png"), [](MainWindow& w) { return OddsViewerShot(w, 8, 0); }, {}},
+        {QStringLiteral("odds-mining.png"), [](MainWindow& w) { return OddsViewerShot(w, 9, 13); }, {}},
         {QStringLiteral("odds-pedigree.png"),
          [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); }, {}},
         {QStringLiteral("settings.png"),

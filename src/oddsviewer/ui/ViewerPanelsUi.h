@@ -1,0 +1,73 @@
+#pragma once
+// The odds viewer's panel pages: the jockey and trainer lists ("騎手",
+// "調教師"), the silks list ("勝負服") and the data-mining list ("ＤＭ") of
+// the left tab control, and the jockey and trainer panels and the
+// data-mining chart of the right one. The pages show the viewer's panel
+// grids and pass the user's clicks on; the rules live in ViewerPanels.
+
+#include "oddsviewer/OddsViewer.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace pw {
+
+class ListView;
+class Messages;
+
+namespace ui {
+class GridView;
+}
+
+class ViewerPanelsUi : public QObject {
+    Q_OBJECT
+public:
+    // showPanel: brings the jockey (true) or trainer (false) panel to the
+    // front after a double click opened it.
+    ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::function<void(bool jockey)> showPanel);
+
+    // The pages, in the order of their tabs.
+    QWidget* JockeyList() const;
+    QWidget* TrainerList() const;
+    QWidget* SilksList() const;
+    QWidget* MiningList() const;
+    QWidget* JockeyPanel() const;
+    QWidget* TrainerPanel() const;
+    QWidget* MiningChart() const;
+
+    // The staff scan of a meeting day, then the lists shown again.
+    void ScanStaff(const std::string& yyyymmdd);
+    void ScanStaff(std::chrono::year_month_day day);
+
+    // A double click on the race card: the jockey (column 15) or trainer
+    // (column 18) panel of the row's horse; false for other columns.
+    bool CardDoubleClicked(int row, int col);
+
+    // "買目追加": the picked cells as rows of the bet list, with the stake
+    // setting `money` and the indexes of the trio and trifecta axis lists.
+    int AddPickedBets(ListView& bets, Messages& messages, const std::string& money, int trioAxis,
+                      int trifectaAxis);
+
+    // Shows every panel grid as its model is now.
+    void Refresh();
+
+private:
+    void ListDoubleClicked(bool jockey, int row);
+
+    OddsViewer& viewer_;
+    std::function<void(bool)> showPanel_;
+    ui::GridView* jockeyList_;
+    ui::GridView* trainerList_;
+    ui::GridView* silks_;
+    ui::GridView* miningList_;
+    ui::GridView* jockeyPanel_;
+    ui::GridView* trainerPanel_;
+    ui::GridView* miningChart_;
+};
+
+} // namespace pw
