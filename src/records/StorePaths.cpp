@@ -2,6 +2,11 @@
 
 #include "text/Digits.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace pw {
 
 std::string RunnerFile(const std::string& denDir, const std::string& raceKey, int horse) {
@@ -17,6 +22,77 @@ std::string CareerFile(const std::string& denDir, const std::string& kettoNo) {
 
 std::string MasterFile(const std::string& denDir, const std::string& kettoNo) {
     return IsDigits(kettoNo, 10) ? denDir + "RCOV/UM" + kettoNo + ".txt" : std::string();
+}
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A folder stream closed when it goes.
+struct Folder {
+    explicit Folder(const std::string& dir) : handle(::opendir(dir.c_str())) {}
+    ~Folder() {
+        if (handle) {
+            ::closedir(handle);
+        }
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    DIR* handle;
+};
+
+} // namespace
+
+std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view day) {
+    std::vector<std::string> keys;
+    if (!IsDigits(day, 8)) {
+        return keys;
+    }
+    constexpr int kTracks = 10;
+    constexpr int kRacesOfADay = 12;
+    std::string path = denDir + "RA" + std::string(day) + "0000.txt";
+    const size_t at = denDir.size() + 2 + 8; // track and race digits
+    for (int track = 1; track <= kTracks; ++track) {
+        for (int race = 1; race <= 99; ++race) {
+            char digits[5];
+            std::snprintf(digits, sizeof digits, "%02d%02d", track, race);
+            path.replace(at, 4, digits);
+            if (IsRegularFile(path)) {
+                keys.push_back(path.substr(denDir.size() + 2, 12));
+            } else if (race >= kRacesOfADay) {
+                break;
+            }
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> FolderFileNames(const std::string& dir,
+                                         const std::function<bool(std::string_view)>& keep) {
+    std::vector<std::string> names;
+    const std::string folder = dir.empty() ? "./" : dir.back() == '/' ? dir : dir + "/";
+    Folder f(folder);
+    if (!f.handle) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(f.handle)) {
+        std::string_view name = entry->d_name;
+        if (!keep(name)) {
+            continue;
+        }
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            regular = IsRegularFile(folder + std::string(name));
+        }
+        if (regular) {
+            names.emplace_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace pw
