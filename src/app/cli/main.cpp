@@ -18,22 +18,30 @@ struct Entry {
 const std::map<std::string_view, Entry>& Commands() {
     static const std::map<std::string_view, Entry> commands = {
         {"jvlink", {pw::cli::Jvlink, "jvlink source|save DIR|show  set or print the JV-Link folders"}},
-        {"download", {pw::cli::Download, "download RACE|RCVN|BLOD  download the week's races, runners or breeding horses"}},
-        {"realtime", {pw::cli::Realtime, "realtime SPEC KEY        real-time data: 0B30 RACEKEY, 0B11..0B17 YYYYMMDD"}},
-        {"racelist", {pw::cli::RaceList, "racelist                 write this week's race cards to Jvinfo.txt"}},
+        {"download",
+         {pw::cli::Download,
+          "download RACE|RCVN|BLOD  download the week's races, runners or breeding horses"}},
+        {"realtime",
+         {pw::cli::Realtime, "realtime SPEC KEY        real-time data: 0B30 RACEKEY, 0B11..0B17 YYYYMMDD"}},
+        {"racelist",
+         {pw::cli::RaceList, "racelist                 write this week's race cards to Jvinfo.txt"}},
         {"meetings",
          {pw::cli::Meetings, "meetings                 list the meeting days of the local store"}},
         {"races", {pw::cli::Races, "races [yyyymmdd]         races of a day (of every day without one)"}},
-        {"record", {pw::cli::Record, "record FILE              print the properties of a store file's record"}},
+        {"record",
+         {pw::cli::Record, "record FILE              print the properties of a store file's record"}},
         {"predict",
          {pw::cli::Predict, "predict KEY...|--day yyyymmdd  write the race pages, print their paths"}},
         {"summary",
-         {pw::cli::Summary, "summary 1|2|3 txt|htm [--all]  write the day summary of the races to come, print its path"}},
-        {"racecard", {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
+         {pw::cli::Summary,
+          "summary 1|2|3 txt|htm [--all]  write the day summary of the races to come, print its path"}},
+        {"racecard",
+         {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
         {"sample",
-         {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd]  write a sample race weekend as a source folder"}},
+         {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd] [--weeks N]  write sample race weekends "
+                           "as a source folder"}},
     };
     return commands;
 }
