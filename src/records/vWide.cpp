@@ -40,8 +40,12 @@ std::string vWide::Uma(int a, int b) const {
 }
 
 void vWide::Odds_Ninki() {
-    ranking_.Build(PairOddsSums(
-        RunnerCount(), [this](int i, int j) { return Odds(i, j); }, 9999.9));
+    ranking_.Build(PairOddsSums(RunnerCount(), [this](int i, int j) {
+        int p = PairPosition(i, j);
+        OddsField low = p ? OddsField::Parse(Bytes(kLow, p)) : OddsField{};
+        // An all-zero field shows "0.0", a value of 0, which counts as cancelled.
+        return low.kind == OddsField::Kind::Zero ? 9999.9 : OddsSumTerm(low, 9999.9);
+    }));
 }
 
 int vWide::Rank(int h) const {
