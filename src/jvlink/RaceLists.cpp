@@ -107,7 +107,7 @@ struct FillResult {
 // Adds a race row for every file that holds a race card and orders the rows
 // by race key.
 FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& paths, local_seconds now,
-                     Progress& progress) {
+                     Progress& progress, RaceCards* cards = nullptr) {
     FillResult result;
     window.races.SetCheckBoxes(true);
     for (const auto& path : paths) {
@@ -126,6 +126,9 @@ FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& pat
         window.races.SetChecked(row, start && *start >= now);
         result.runners += static_cast<long long>(Val(den.Tosu()));
         result.lastDate = den.JvDate();
+        if (cards) {
+            cards->insert_or_assign(path, std::move(den));
+        }
     }
     window.races.Sort(RaceColumn::RaceKey, SortOrder::Ascending);
     return result;
@@ -195,7 +198,7 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
 }
 
 void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
-                    local_seconds now, Progress& progress) {
+                    local_seconds now, Progress& progress, RaceCards* cards) {
     BusyWindow busy(window);
     auto paths = RaceFiles(denDir, date, false);
     window.races.Clear();
@@ -203,7 +206,7 @@ void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::stri
         return;
     }
     busy.Disable();
-    FillResult filled = FillRaces(window, paths, now, progress);
+    FillResult filled = FillRaces(window, paths, now, progress, cards);
     window.status.SetText(4, Totals(paths.size(), filled.runners));
     window.status.SetText(5, filled.lastDate + "　" + std::string(kHint));
 }
