@@ -30,7 +30,9 @@ std::string vWide::WideH(int a, int b) const {
 }
 
 std::string vWide::Odds(int a, int b) const {
-    return WideL(a, b);
+    int n = RunnerCount();
+    int p = a <= n && b <= n ? PairPosition(a, b) : 0;
+    return p ? OddsText(Bytes(kLow, p), kDigits) : "";
 }
 
 std::string vWide::Uma(int a, int b) const {
@@ -42,9 +44,7 @@ std::string vWide::Uma(int a, int b) const {
 void vWide::Odds_Ninki() {
     ranking_.Build(PairOddsSums(RunnerCount(), [this](int i, int j) {
         int p = PairPosition(i, j);
-        OddsField low = p ? OddsField::Parse(Bytes(kLow, p)) : OddsField{};
-        // An all-zero field shows "0.0", a value of 0, which counts as cancelled.
-        return low.kind == OddsField::Kind::Zero ? 9999.9 : OddsSumTerm(low, 9999.9);
+        return p ? OddsSumTerm(OddsField::Parse(Bytes(kLow, p)), 9999.9) : 0.0;
     }));
 }
 
