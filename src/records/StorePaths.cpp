@@ -1,11 +1,13 @@
 #include "records/StorePaths.h"
 
+#include "text/Cvt.h"
 #include "text/Digits.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pw {
 
@@ -51,22 +53,28 @@ std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view
     if (!IsDigits(day, 8)) {
         return keys;
     }
-    constexpr int kTracks = 10;
+    const std::string folder = denDir.empty() ? "." : denDir;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        return keys;
+    }
     constexpr int kRacesOfADay = 12;
-    std::string path = denDir + "RA" + std::string(day) + "0000.txt";
-    const size_t at = denDir.size() + 2 + 8; // track and race digits
-    for (int track = 1; track <= kTracks; ++track) {
+    std::string name = "RA" + std::string(day) + "0000.txt";
+    for (std::string_view track : BabaCodes()) {
+        name.replace(10, 2, track);
         for (int race = 1; race <= 99; ++race) {
-            char digits[5];
-            std::snprintf(digits, sizeof digits, "%02d%02d", track, race);
-            path.replace(at, 4, digits);
-            if (IsRegularFile(path)) {
-                keys.push_back(path.substr(denDir.size() + 2, 12));
+            name[12] = static_cast<char>('0' + race / 10);
+            name[13] = static_cast<char>('0' + race % 10);
+            struct stat st {};
+            if (::fstatat(dir, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
+                keys.push_back(name.substr(2, 12));
             } else if (race >= kRacesOfADay) {
                 break;
             }
         }
     }
+    ::close(dir);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

@@ -20,11 +20,11 @@ std::string MasterFile(const std::string& denDir, const std::string& kettoNo);
 
 // The keys of the race cards of a day (yyyymmdd) in the race data folder,
 // in key order: the files "RA" + day + track + race + ".txt" that exist as
-// regular files, for the tracks of central racing (01 to 10) and race
-// numbers from 01 up (12 a day; a track with a 12th race is asked for more
-// until one is missing). Only the names the day can have are looked up, so
-// the cost follows the day, not the size of the folder. Nothing for a day
-// that is not 8 digits.
+// regular files, for every track code of the code table (racecourses at
+// home and abroad) and race numbers from 01 up (12 a day; a track with a
+// 12th race is asked for more until one is missing). Only the names the day
+// can have are looked up, so the cost follows the day, not the size of the
+// folder. Nothing for a day that is not 8 digits.
 std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view day);
 
 // The names of the regular files of a folder (symbolic links followed) for
