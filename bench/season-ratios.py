@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times commands of pursewright-cli on a store against their floor: `cat` of
-the store files the command opens (found with strace), both run as processes
-the same number of times; prints the medians and their ratio.
+the store files the command opens (found with strace, each once), both run
+as processes the same number of times, in turns; prints the medians and
+their ratio.
 
     bench/season-ratios.py CLI HOME DATE [RUNS]
 
@@ -29,16 +30,23 @@ def opened_files(cmd, home):
         if "O_RDONLY" in flags and "O_DIRECTORY" not in flags and path.startswith(home) \
                 and os.path.isfile(path):
             files.append(path)
-    return files
+    return list(dict.fromkeys(files))
 
 
-def median_seconds(cmd, runs):
-    times = []
+def seconds(cmd):
+    start = time.perf_counter()
+    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def medians(cmd, floor, runs):
+    """Median times of the command and its floor, run in turns so that both
+    meet the same load."""
+    a, b = [], []
     for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        a.append(seconds(cmd))
+        b.append(seconds(floor))
+    return statistics.median(a), statistics.median(b)
 
 
 def main():
@@ -55,8 +63,7 @@ def main():
         cmd = [cli, "--home", home] + args
         files = opened_files(cmd, home)
         floor = ["cat"] + files
-        t = median_seconds(cmd, runs)
-        f = median_seconds(floor, runs)
+        t, f = medians(cmd, floor, runs)
         print(f"{name:<22} {len(files):>6} {t:>9.4f} {f:>9.4f} {t / f:>6.2f}")
 
 
