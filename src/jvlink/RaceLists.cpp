@@ -1,11 +1,11 @@
 #include "jvlink/RaceLists.h"
 
 #include "records/Den.h"
+#include "records/StorePaths.h"
 #include "text/Val.h"
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -24,46 +24,26 @@ bool Contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
 }
 
-// Which race card files a list reads.
-struct FilePattern {
-    std::string date;        // yyyymmdd, or "" for every day
-    bool skipBareRa = false; // also skip names containing "RA.txt"
-    bool Matches(std::string_view name) const {
-        if (!name.starts_with("RA") || !EndsWith(name, ".txt") || Contains(name, "00.txt")) {
-            return false;
+// The race card files a list reads, sorted by name: those of one day
+// (yyyymmdd), looked up by the names the day can have, or with an empty
+// date every "RA*.txt" of the folder but "RA.txt" (skipBareRa) and names
+// with "00.txt". A missing or unreadable folder holds none.
+std::vector<std::string> RaceFiles(const std::string& denDir, std::string_view date, bool skipBareRa) {
+    std::vector<std::string> paths;
+    if (!date.empty()) {
+        for (const std::string& key : DayRaceKeys(denDir, date)) {
+            paths.push_back(denDir + "RA" + key + ".txt");
         }
-        if (skipBareRa && Contains(name, "RA.txt")) {
-            return false;
-        }
-        if (date.empty()) {
-            return true;
-        }
-        // "RA" + date + four characters (track and race) + ".txt"
-        return name.size() == 2 + date.size() + 4 + 4 && name.substr(2, date.size()) == date;
+        return paths;
     }
-};
-
-// The paths of the matching files of the folder, sorted by name. A missing
-// or unreadable folder holds none.
-std::vector<std::string> RaceFiles(const std::string& denDir, const FilePattern& pattern) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(denDir.empty() ? "." : denDir, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) {
-            continue;
-        }
-        std::string name = it->path().filename().string();
-        if (pattern.Matches(name)) {
-            names.push_back(std::move(name));
-        }
+    paths = FolderFileNames(denDir, [skipBareRa](std::string_view name) {
+        return name.starts_with("RA") && EndsWith(name, ".txt") && !Contains(name, "00.txt") &&
+               !(skipBareRa && Contains(name, "RA.txt"));
+    });
+    for (auto& path : paths) {
+        path = denDir + path;
     }
-    std::sort(names.begin(), names.end());
-    for (auto& name : names) {
-        name = denDir + name;
-    }
-    return names;
+    return paths;
 }
 
 std::string Trim(const std::string& s) {
@@ -127,7 +107,7 @@ struct FillResult {
 // Adds a race row for every file that holds a race card and orders the rows
 // by race key.
 FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& paths, local_seconds now,
-                     Progress& progress) {
+                     Progress& progress, RaceCards* cards = nullptr) {
     FillResult result;
     window.races.SetCheckBoxes(true);
     for (const auto& path : paths) {
@@ -146,6 +126,9 @@ FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& pat
         window.races.SetChecked(row, start && *start >= now);
         result.runners += static_cast<long long>(Val(den.Tosu()));
         result.lastDate = den.JvDate();
+        if (cards) {
+            cards->insert_or_assign(path, std::move(den));
+        }
     }
     window.races.Sort(RaceColumn::RaceKey, SortOrder::Ascending);
     return result;
@@ -174,9 +157,7 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
                             Progress& progress) {
     year_month_day meetingDate{floor<days>(now)};
     BusyWindow busy(window);
-    FilePattern pattern;
-    pattern.skipBareRa = true;
-    auto paths = RaceFiles(denDir, pattern);
+    auto paths = RaceFiles(denDir, "", true);
     window.races.Clear();
     window.meetings.Clear();
     if (paths.empty()) {
@@ -221,17 +202,15 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
 }
 
 void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
-                    local_seconds now, Progress& progress) {
+                    local_seconds now, Progress& progress, RaceCards* cards) {
     BusyWindow busy(window);
-    FilePattern pattern;
-    pattern.date = std::string(date);
-    auto paths = RaceFiles(denDir, pattern);
+    auto paths = RaceFiles(denDir, date, false);
     window.races.Clear();
     if (paths.empty()) {
         return;
     }
     busy.Disable();
-    FillResult filled = FillRaces(window, paths, now, progress);
+    FillResult filled = FillRaces(window, paths, now, progress, cards);
     window.status.SetText(4, Totals(paths.size(), filled.runners));
     window.status.SetText(5, filled.lastDate + "　" + std::string(kHint));
 }

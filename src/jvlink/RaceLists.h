@@ -5,6 +5,7 @@
 
 #include "controls/ListView.h"
 #include "controls/StatusBar.h"
+#include "records/Den.h"
 #include "text/Progress.h"
 
 #include <chrono>
@@ -64,8 +65,9 @@ std::chrono::year_month_day ListMeetings(RaceListWindow& window, const std::stri
 
 // Rebuilds only the race list, for one meeting day given as yyyymmdd, or for
 // all days when date is empty.
+// The race cards read are kept in *cards when given.
 void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
-                    std::chrono::local_seconds now, Progress& progress);
+                    std::chrono::local_seconds now, Progress& progress, RaceCards* cards = nullptr);
 void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::string_view date,
                     std::chrono::local_seconds now);
 

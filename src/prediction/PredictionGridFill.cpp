@@ -104,6 +104,8 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
     progress.SetText(options.statusPanel + 1, "");
 
     std::vector<YosouRace> list(races.Count());
+    YosouReads reads; // each race card and career once for the whole grid
+    reads.raceCards = options.raceCards;
     for (size_t k = 0; k < races.Count(); ++k) {
         progress.Pump();
         YosouRace& race = list[k];
@@ -116,7 +118,7 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
         }
         races.SetChecked(k, false);
         race.key = races.Text(k, RaceListColumn::Key);
-        ReadYosouRace(denDir, race);
+        ReadYosouRace(denDir, race, &reads);
         if (race.processed) {
             progress.SetText(options.statusPanel, race.progressText);
         }

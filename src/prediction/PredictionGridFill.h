@@ -5,6 +5,7 @@
 #include "controls/Grid.h"
 #include "controls/ListView.h"
 #include "prediction/SummaryRace.h"
+#include "records/Den.h"
 #include "text/Progress.h"
 
 #include <string>
@@ -13,10 +14,11 @@ namespace pw {
 
 // The two grid fillers differ only in these points.
 struct GridFillOptions {
-    bool allRaces = false;      // process every race, checked or not
-    bool popularityKey = false; // order key adjusted by scratch and popularity
-    bool raceLabel = false;     // write column 21 "mm/dd track race"
-    int statusPanel = 4;        // progress text in this panel; it and the next are cleared
+    bool allRaces = false;                // process every race, checked or not
+    bool popularityKey = false;           // order key adjusted by scratch and popularity
+    bool raceLabel = false;               // write column 21 "mm/dd track race"
+    int statusPanel = 4;                  // progress text in this panel; it and the next are cleared
+    const RaceCards* raceCards = nullptr; // race cards the race list has read, by path
 };
 
 // Race list columns the fillers read: the row text is the track.

@@ -15,12 +15,37 @@
 #include <string_view>
 
 namespace pw {
-void ReadYosouRace(const std::string& denDir, YosouRace& race) {
+namespace {
+
+std::optional<CareerPrizes> ReadCareer(const std::string& denDir, const std::string& kettoNo) {
+    JvSYU ck;
+    JvUma um;
+    ck.Jv_Open(CareerFile(denDir, kettoNo));
+    if (!ck.File()) {
+        um.Jv_Open(MasterFile(denDir, kettoNo));
+    }
+    return CareerPrizesFor(ck, um, kettoNo);
+}
+
+} // namespace
+
+void ReadYosouRace(const std::string& denDir, YosouRace& race, YosouReads* reads) {
     if (!IsDigits(race.key, 12)) {
         return;
     }
-    JvDen den;
-    den.Jv_Open(denDir + "RA" + race.key + ".txt");
+    const std::string path = denDir + "RA" + race.key + ".txt";
+    JvDen opened;
+    const JvDen* found = nullptr;
+    if (reads && reads->raceCards) {
+        if (auto it = reads->raceCards->find(path); it != reads->raceCards->end()) {
+            found = &it->second;
+        }
+    }
+    if (!found) {
+        opened.Jv_Open(path);
+        found = &opened;
+    }
+    const JvDen& den = *found;
     if (!den.File()) {
         return;
     }
@@ -57,17 +82,19 @@ void ReadYosouRace(const std::string& denDir, YosouRace& race) {
             horse.popularity = se.Ninki();
         }
         const std::string kettoNo = se.KettoNo();
-        const std::string ckPath = CareerFile(denDir, kettoNo);
-        if (ckPath.empty()) {
+        if (CareerFile(denDir, kettoNo).empty()) {
             continue;
         }
-        JvSYU ck;
-        JvUma um;
-        ck.Jv_Open(ckPath);
-        if (!ck.File()) {
-            um.Jv_Open(MasterFile(denDir, kettoNo));
+        std::optional<CareerPrizes> career;
+        if (reads) {
+            auto [it, added] = reads->careers.try_emplace(kettoNo);
+            if (added) {
+                it->second = ReadCareer(denDir, kettoNo);
+            }
+            career = it->second;
+        } else {
+            career = ReadCareer(denDir, kettoNo);
         }
-        auto career = CareerPrizesFor(ck, um, kettoNo);
         if (!career) {
             continue;
         }

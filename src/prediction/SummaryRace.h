@@ -3,7 +3,12 @@
 // store: the race's texts and, per horse number, the win odds and popularity
 // and the prize index kept to one decimal.
 
+#include "prediction/PrizeIndex.h"
+#include "records/Den.h"
 #include "records/StorePaths.h"
+
+#include <map>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -38,6 +43,12 @@ struct YosouRace {
 // final result; the index from the runner's career record (CK) when its file
 // exists, else from its master record (UM), each only when it holds the
 // runner. A key that is not 12 digits reads as a missing race card.
-void ReadYosouRace(const std::string& denDir, YosouRace& race);
+// With reads, a race card found in reads->raceCards is taken from there and
+// each horse's career is read once for all the races it runs in.
+struct YosouReads {
+    const RaceCards* raceCards = nullptr;                       // by file path
+    std::map<std::string, std::optional<CareerPrizes>> careers; // by pedigree number
+};
+void ReadYosouRace(const std::string& denDir, YosouRace& race, YosouReads* reads = nullptr);
 
 } // namespace pw

@@ -6,11 +6,13 @@
 
 namespace pw {
 
-kzHTML::kzHTML(std::string denDir, Grid& grid, ListView& races, Progress& progress)
-    : denDir_(std::move(denDir)), grid_(grid), races_(races), progress_(progress) {}
+kzHTML::kzHTML(std::string denDir, Grid& grid, ListView& races, Progress& progress,
+               const RaceCards* raceCards)
+    : denDir_(std::move(denDir)), grid_(grid), races_(races), progress_(progress), raceCards_(raceCards) {}
 
 void kzHTML::Yosou(int mode) {
     GridFillOptions options;
+    options.raceCards = raceCards_;
     options.allRaces = mode == 1;
     options.popularityKey = false;
     options.raceLabel = true;

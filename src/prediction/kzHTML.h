@@ -4,6 +4,7 @@
 
 #include "controls/Grid.h"
 #include "controls/ListView.h"
+#include "records/Den.h"
 #include "text/Progress.h"
 
 #include <string>
@@ -14,7 +15,9 @@ class kzHTML {
 public:
     // denDir: the race data folder (ending "/"); grid: the prediction grid;
     // races: the race list; progress: the status bar (panels 4 and 5).
-    kzHTML(std::string denDir, Grid& grid, ListView& races, Progress& progress);
+    // raceCards: the race cards the race list has read (none: read again).
+    kzHTML(std::string denDir, Grid& grid, ListView& races, Progress& progress,
+           const RaceCards* raceCards = nullptr);
 
     // mode 1: every race of the list; anything else: the checked races. The
     // races processed lose their check mark. Order keys are the plain
@@ -26,6 +29,7 @@ private:
     Grid& grid_;
     ListView& races_;
     Progress& progress_;
+    const RaceCards* raceCards_;
 };
 
 } // namespace pw

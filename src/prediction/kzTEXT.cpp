@@ -15,11 +15,13 @@
 
 namespace pw {
 
-kzTEXT::kzTEXT(const GlobalState& state, Grid& grid, ListView& races, Progress& progress, Shell* shell)
-    : state_(state), grid_(grid), races_(races), progress_(progress), shell_(shell) {}
+kzTEXT::kzTEXT(const GlobalState& state, Grid& grid, ListView& races, Progress& progress, Shell* shell,
+               const RaceCards* raceCards)
+    : state_(state), grid_(grid), races_(races), progress_(progress), shell_(shell), raceCards_(raceCards) {}
 
 void kzTEXT::Yosou() {
     GridFillOptions options;
+    options.raceCards = raceCards_;
     options.allRaces = false;
     options.popularityKey = true;
     options.raceLabel = false;

@@ -7,6 +7,7 @@
 #include "controls/Grid.h"
 #include "controls/ListView.h"
 #include "prediction/ShellOpen.h"
+#include "records/Den.h"
 #include "text/Progress.h"
 
 #include <string>
@@ -21,7 +22,9 @@ public:
     // state: the folders (race data, prediction text, HTML); grid: the
     // prediction grid; races: the race list; progress: the status bar;
     // shell: opens the written summary (none: it is not opened).
-    kzTEXT(const GlobalState& state, Grid& grid, ListView& races, Progress& progress, Shell* shell = nullptr);
+    // raceCards: the race cards the race list has read (none: read again).
+    kzTEXT(const GlobalState& state, Grid& grid, ListView& races, Progress& progress, Shell* shell = nullptr,
+           const RaceCards* raceCards = nullptr);
 
     // Fills the grid from the checked races (they lose their check mark),
     // with order keys adjusted by scratch and popularity; progress in panel 1.
@@ -49,6 +52,7 @@ private:
     ListView& races_;
     Progress& progress_;
     Shell* shell_;
+    const RaceCards* raceCards_;
 };
 
 } // namespace pw

@@ -5,6 +5,7 @@
 #include "prediction/RacePage.h"
 #include "prediction/YosouRow.h"
 #include "records/Den.h"
+#include "records/StorePaths.h"
 #include "shell/Folders.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
@@ -78,24 +79,7 @@ std::optional<std::string> kzYosou::RACE_VIEW(Progress& progress, const std::str
 }
 
 std::vector<std::string> RaceKeysOfDay(const std::string& denDir, const std::string& day) {
-    std::vector<std::string> keys;
-    if (!IsDigits(day, 8)) {
-        return keys;
-    }
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(denDir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // "RA" + 12 digits + ".txt"
-        if (name.size() != 18 || name.compare(0, 2, "RA") != 0 || name.compare(14, 4, ".txt") != 0) {
-            continue;
-        }
-        std::string key = name.substr(2, 12);
-        if (IsDigits(key, 12) && key.compare(0, 8, day) == 0 && it->is_regular_file(ec)) {
-            keys.push_back(key);
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    return DayRaceKeys(denDir, day);
 }
 
 } // namespace pw

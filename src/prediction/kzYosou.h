@@ -37,7 +37,7 @@ private:
 };
 
 // The race keys of every race card file ("RA" + key + ".txt") of a day
-// (yyyymmdd) in the race data folder, in key order.
+// (yyyymmdd) in the race data folder, in key order (DayRaceKeys).
 std::vector<std::string> RaceKeysOfDay(const std::string& denDir, const std::string& day);
 
 } // namespace pw

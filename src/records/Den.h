@@ -6,6 +6,7 @@
 #include "records/RecordFile.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -219,5 +220,9 @@ private:
     std::string denDir_;
     std::int16_t tosu_ = 0;
 };
+
+// Race cards opened once for a command that reads a race card more than
+// once (the race list and the summary built from it), by file path.
+using RaceCards = std::map<std::string, JvDen>;
 
 } // namespace pw

@@ -30,6 +30,14 @@ std::string Entry(const RecordBuffer& rec, const FieldLayout& field, int i) {
     return FieldText(rec.Bytes(), field, i);
 }
 
+// A field that must hold digits only: its text when it is the field's whole
+// width of ASCII digits, else "". A field whose bytes are not CP932 comes out
+// of the conversion shorter and is no number.
+std::string DigitEntry(const RecordBuffer& rec, const FieldLayout& field, int i) {
+    std::string text = Entry(rec, field, i);
+    return static_cast<int>(text.size()) == field.length && AllDigits(text) ? text : std::string();
+}
+
 } // namespace
 
 vDmt::vDmt(std::string denDir) : denDir_(std::move(denDir)) {}
@@ -44,8 +52,8 @@ void vDmt::Time_Ninki(int tosu) {
     tosu = std::clamp(tosu, 0, kEntries);
     std::array<double, kEntries + 1> t{};
     for (int i = 1; i <= tosu; ++i) {
-        std::string time = Entry(rec_, kTime, i);
-        t[static_cast<size_t>(i)] = AllDigits(time) ? Val(time) : 0;
+        std::string time = DigitEntry(rec_, kTime, i);
+        t[static_cast<size_t>(i)] = time.empty() ? 0 : Val(time);
     }
     for (int i = 1; i <= tosu; ++i) {
         const double ti = t[static_cast<size_t>(i)];
@@ -65,8 +73,8 @@ void vDmt::Time_Ninki(int tosu) {
 }
 
 std::string vDmt::Time(int i) const {
-    std::string d = Entry(rec_, kTime, i);
-    return AllDigits(d) && d != "00000" && d != "99999" ? d : std::string();
+    std::string d = DigitEntry(rec_, kTime, i);
+    return d != "00000" && d != "99999" ? d : std::string();
 }
 
 std::string vDmt::DataMiningTime(int i) const {
@@ -87,8 +95,8 @@ std::string vDmt::Gosa(int i, bool plus) const {
     if (time.find_first_not_of(' ') == std::string::npos) {
         return {};
     }
-    std::string e = Entry(rec_, plus ? kGosaP : kGosaM, i);
-    if (!AllDigits(e)) {
+    std::string e = DigitEntry(rec_, plus ? kGosaP : kGosaM, i);
+    if (e.empty()) {
         return {};
     }
     return FixNum(e.substr(0, 2), 2) + "." + e.substr(2, 2);

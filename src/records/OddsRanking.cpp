@@ -1,25 +1,34 @@
 #include "records/OddsRanking.h"
 
-#include "records/OddsText.h"
-#include "text/Sort.h"
+#include <utility>
 
 namespace pw {
 
 void OddsRanking::Build(const std::vector<double>& keys) {
-    int n = static_cast<int>(keys.size());
-    // Fields (1 key, 2 number) by row, as the sort takes them.
-    ValueTable table(2, n);
-    for (int i = 1; i <= n; ++i) {
-        table(1, i) = keys[static_cast<size_t>(i - 1)];
-        table(2, i) = i;
+    // The program's selection sort (Sort::Sort_Min over key and number), on
+    // plain numbers: the smallest remaining key is exchanged into place, the
+    // first of equal keys kept.
+    const size_t n = keys.size();
+    std::vector<double> key = keys;
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        order_[i] = static_cast<int>(i) + 1;
     }
-    Sort::Sort_Min(table, n, 1, 2);
-    order_.assign(static_cast<size_t>(n), 0);
-    rank_.assign(static_cast<size_t>(n), 0);
-    for (int k = 1; k <= n; ++k) {
-        int i = static_cast<int>(table(2, k).Number());
-        order_[static_cast<size_t>(k - 1)] = i;
-        rank_[static_cast<size_t>(i - 1)] = k;
+    for (size_t i = 0; i < n; ++i) {
+        size_t least = i;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (key[j] < key[least]) {
+                least = j;
+            }
+        }
+        if (least != i) {
+            std::swap(key[i], key[least]);
+            std::swap(order_[i], order_[least]);
+        }
+    }
+    rank_.assign(n, 0);
+    for (size_t k = 0; k < n; ++k) {
+        rank_[static_cast<size_t>(order_[k] - 1)] = static_cast<int>(k) + 1;
     }
 }
 
@@ -36,12 +45,15 @@ int OddsRanking::At(int k) const {
     return k >= 1 && k <= Size() ? order_[static_cast<size_t>(k - 1)] : 0;
 }
 
-double OddsSumTerm(std::string_view text, double cancelled) {
-    if (IsBlankText(text)) {
+double OddsSumTerm(const OddsField& field, double cancelled) {
+    switch (field.kind) {
+    case OddsField::Kind::Number:
+        return field.tenths / 10.0;
+    case OddsField::Kind::Cancelled:
+        return cancelled;
+    default:
         return 0.0;
     }
-    double value = OddsValue(text);
-    return value == 0.0 ? cancelled : value;
 }
 
 } // namespace pw

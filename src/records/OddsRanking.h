@@ -3,7 +3,8 @@
 // of the program's selection sort (Sort::Sort_Min): ties go by that sort's
 // exchanges, starting from number order.
 
-#include <string_view>
+#include "records/OddsText.h"
+
 #include <vector>
 
 namespace pw {
@@ -25,18 +26,19 @@ private:
     std::vector<int> rank_;  // positions by number
 };
 
-// The key a display odds text adds to a horse's sum: nothing for a blank
-// text, `cancelled` for a text whose value is 0 ("ﾄﾘｹｼ"), else its value.
-double OddsSumTerm(std::string_view text, double cancelled);
+// The key an odds field adds to a horse's sum, as its display text shows
+// it: its value for a number, `cancelled` for a cancelled field ("ﾄﾘｹｼ"),
+// nothing for a blank, zero or damaged one (shown blank).
+double OddsSumTerm(const OddsField& field, double cancelled);
 
-// Per horse i of 1..n, the sum over every other horse j of
-// OddsSumTerm(odds(i, j), cancelled).
-template <typename F> std::vector<double> PairOddsSums(int n, F odds, double cancelled) {
+// Per horse i of 1..n, the sum over every other horse j of term(i, j) (an
+// OddsSumTerm).
+template <typename F> std::vector<double> PairOddsSums(int n, F term) {
     std::vector<double> sums(static_cast<size_t>(n > 0 ? n : 0), 0.0);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             if (j != i) {
-                sums[static_cast<size_t>(i - 1)] += OddsSumTerm(odds(i, j), cancelled);
+                sums[static_cast<size_t>(i - 1)] += term(i, j);
             }
         }
     }
@@ -44,8 +46,8 @@ template <typename F> std::vector<double> PairOddsSums(int n, F odds, double can
 }
 
 // Per horse i of 1..n, the sum over every horse j other than i and the axis
-// of OddsSumTerm(odds(axis, i, j), cancelled); the axis horse's sum is 0.
-template <typename F> std::vector<double> AxisOddsSums(int n, int axis, F odds, double cancelled) {
+// of term(axis, i, j) (an OddsSumTerm); the axis horse's sum is 0.
+template <typename F> std::vector<double> AxisOddsSums(int n, int axis, F term) {
     std::vector<double> sums(static_cast<size_t>(n > 0 ? n : 0), 0.0);
     for (int i = 1; i <= n; ++i) {
         if (i == axis) {
@@ -53,7 +55,7 @@ template <typename F> std::vector<double> AxisOddsSums(int n, int axis, F odds, 
         }
         for (int j = 1; j <= n; ++j) {
             if (j != i && j != axis) {
-                sums[static_cast<size_t>(i - 1)] += OddsSumTerm(odds(axis, i, j), cancelled);
+                sums[static_cast<size_t>(i - 1)] += term(axis, i, j);
             }
         }
     }

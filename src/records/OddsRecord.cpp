@@ -88,7 +88,13 @@ std::string OddsRecord::GetOddsDate() const {
 }
 
 void OddsRecord::Jv_Open(const std::string& path) {
-    auto bytes = ReadOddsFile(path, lineLength_);
+    TakeLast(ReadFileBytes(path));
+}
+
+void OddsRecord::TakeLast(std::optional<std::string> bytes) {
+    if (bytes && bytes->size() * 2 < static_cast<size_t>(lineLength_)) {
+        bytes.reset();
+    }
     std::optional<std::string_view> last;
     if (bytes) {
         ForEachLine(*bytes, [&](std::string_view line) {
@@ -108,8 +114,15 @@ void OddsRecord::Jv_Open_AUTO(const std::string& stem) {
     std::string odz = StemPath(stem, ".odz");
     if (txt.empty()) {
         Close();
+        return;
+    }
+    // The ".txt" file is read first and asked after only when it could not
+    // be read: a missing one gives way to the history.
+    std::optional<std::string> bytes = ReadFileBytes(txt);
+    if (!bytes && !IsFile(txt)) {
+        Jv_Open(odz);
     } else {
-        Jv_Open(IsFile(txt) ? txt : odz);
+        TakeLast(std::move(bytes));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "records/RecordFile.h"
 #include "records/layout/FieldLayout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,9 @@ protected:
     static std::string IndexName(std::string_view name, int a, int b);
 
 private:
+    // Takes the last record of a file's bytes (none, or fewer than half a
+    // record: closed).
+    void TakeLast(std::optional<std::string> bytes);
     // Makes the line, a part of the file's bytes, the current record.
     void Take(std::string bytes, std::string_view line);
     void Close();

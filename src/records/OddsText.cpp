@@ -33,25 +33,26 @@ OddsField OddsField::Parse(std::string_view field) {
     if (s.empty()) {
         return {Kind::Blank, 0};
     }
+    // Odds fields are at most 7 digits, so the value fits; longer digit runs
+    // are damage (unless all zeros).
+    if (s.size() <= 9) {
+        std::int32_t tenths = 0;
+        bool digits = true;
+        for (char c : s) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            tenths = tenths * 10 + (c - '0');
+        }
+        if (digits) {
+            return tenths == 0 ? OddsField{Kind::Zero, 0} : OddsField{Kind::Number, tenths};
+        }
+    }
     if (AllOf(s, '-') || AllOf(s, '*')) {
         return {Kind::Cancelled, 0};
     }
-    if (AllOf(s, '0')) {
-        return {Kind::Zero, 0};
-    }
-    // Odds fields are at most 7 digits, so the value fits; longer digit runs
-    // are damage.
-    if (s.size() > 9) {
-        return {Kind::Invalid, 0};
-    }
-    std::int32_t tenths = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') {
-            return {Kind::Invalid, 0};
-        }
-        tenths = tenths * 10 + (c - '0');
-    }
-    return {Kind::Number, tenths};
+    return {AllOf(s, '0') ? Kind::Zero : Kind::Invalid, 0};
 }
 
 std::string OddsNumberText(std::int32_t tenths, int digits) {

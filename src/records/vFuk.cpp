@@ -49,8 +49,10 @@ std::string vFuk::zUma3(int p) const {
 }
 
 void vFuk::Odds_Ninki(int axis) {
-    ranking_.Build(AxisOddsSums(
-        RunnerCount(), axis, [this](int a, int i, int j) { return Odds(a, i, j); }, 9999.9));
+    ranking_.Build(AxisOddsSums(RunnerCount(), axis, [this](int a, int i, int j) {
+        int p = TrioPosition(a, i, j);
+        return p ? OddsSumTerm(OddsField::Parse(Bytes(kOdds, p)), 9999.9) : 0.0;
+    }));
 }
 
 int vFuk::Rank(int h) const {

@@ -44,8 +44,10 @@ std::string vTan::zUma2(int p) const {
 }
 
 void vTan::Odds_Ninki() {
-    ranking_.Build(PairOddsSums(
-        RunnerCount(), [this](int i, int j) { return Odds(i, j); }, 9999.9));
+    ranking_.Build(PairOddsSums(RunnerCount(), [this](int i, int j) {
+        int p = ExactaPosition(i, j);
+        return p ? OddsSumTerm(OddsField::Parse(Bytes(kOdds, p)), 9999.9) : 0.0;
+    }));
 }
 
 int vTan::Rank(int h) const {

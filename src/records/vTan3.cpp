@@ -99,28 +99,23 @@ vTan3::vTan3(std::string denDir) : OddsRecord(std::move(denDir), kLineLength, 18
 
 void vTan3::Opened() {
     ranking_.Clear();
-    if (!File()) {
-        entries_.clear();
-        return;
-    }
-    std::string_view line = Line();
-    entries_.resize(kEntries);
-    for (size_t k = 0; k < kEntries; ++k) {
-        size_t begin = kFirstEntry + k * kEntrySize;
-        Entry& e = entries_[k];
-        if (begin + kEntrySize <= line.size() && ParseDigits(line.data() + begin, e)) {
-            continue;
-        }
-        e = begin < line.size() ? ParseDamaged(line.substr(begin, kEntrySize)) : kBlankEntry;
-    }
 }
 
-const vTan3::Entry* vTan3::At(int p) const {
-    return p >= 1 && p <= static_cast<int>(entries_.size()) ? &entries_[static_cast<size_t>(p - 1)] : nullptr;
+std::optional<vTan3::Entry> vTan3::At(int p) const {
+    if (!File() || p < 1 || p > kEntries) {
+        return std::nullopt;
+    }
+    std::string_view line = Line();
+    const size_t begin = kFirstEntry + static_cast<size_t>(p - 1) * kEntrySize;
+    Entry e = kBlankEntry;
+    if (begin + kEntrySize <= line.size() && ParseDigits(line.data() + begin, e)) {
+        return e;
+    }
+    return begin < line.size() ? ParseDamaged(line.substr(begin, kEntrySize)) : kBlankEntry;
 }
 
 std::string vTan3::HorseText(int p, int i) const {
-    const Entry* e = At(p);
+    const std::optional<Entry> e = At(p);
     if (!e || e->horse[i] == kBlankHorse) {
         return {};
     }
@@ -129,7 +124,7 @@ std::string vTan3::HorseText(int p, int i) const {
 
 std::string vTan3::Odds(int a, int b, int c) const {
     int n = RunnerCount();
-    const Entry* e = a <= n && b <= n && c <= n ? At(TrifectaPosition(a, b, c)) : nullptr;
+    const std::optional<Entry> e = a <= n && b <= n && c <= n ? At(TrifectaPosition(a, b, c)) : std::nullopt;
     return e ? OddsText(e->Odds(), kDigits) : "";
 }
 
@@ -140,7 +135,7 @@ std::string vTan3::Uma(int a, int b, int c) const {
 }
 
 std::string vTan3::zOdds(int p) const {
-    const Entry* e = At(p);
+    const std::optional<Entry> e = At(p);
     if (!e) {
         return {};
     }
@@ -156,7 +151,7 @@ std::string vTan3::zOdds(int p) const {
 }
 
 std::string vTan3::zUma(int p) const {
-    const Entry* e = At(p);
+    const std::optional<Entry> e = At(p);
     if (!e || (e->horse[0] == kBlankHorse && e->horse[1] == kBlankHorse && e->horse[2] == kBlankHorse)) {
         return {};
     }
@@ -176,8 +171,10 @@ std::string vTan3::zUma3(int p) const {
 }
 
 void vTan3::Odds_Ninki(int axis) {
-    ranking_.Build(AxisOddsSums(
-        RunnerCount(), axis, [this](int a, int i, int j) { return Odds(a, i, j); }, 999999.9));
+    ranking_.Build(AxisOddsSums(RunnerCount(), axis, [this](int a, int i, int j) {
+        const std::optional<Entry> e = At(TrifectaPosition(a, i, j));
+        return e ? OddsSumTerm(e->Odds(), 999999.9) : 0.0;
+    }));
 }
 
 int vTan3::Rank(int h) const {

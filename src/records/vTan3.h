@@ -1,12 +1,14 @@
 #pragma once
 // vTan3: one snapshot of the trifecta odds of a race (record O6, file kind
-// "QO"). The record's 4896 entries are parsed once per open.
+// "QO"). An entry of the record's 4896 is parsed when it is read, so a
+// ranking that reads a few hundred of them parses only those.
 
 #include "records/OddsRanking.h"
 #include "records/OddsRecord.h"
 #include "records/OddsText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +60,10 @@ private:
     void Opened() override;
     static bool ParseDigits(const char* entry, Entry& e);
     static Entry ParseDamaged(std::string_view entry);
-    const Entry* At(int p) const;
+    // The entry at record position p; nothing when closed or p is not 1..4896.
+    std::optional<Entry> At(int p) const;
     std::string HorseText(int p, int i) const;
 
-    std::vector<Entry> entries_;
     OddsRanking ranking_;
 };
 

@@ -45,8 +45,10 @@ std::string vUma::zUma2(int p) const {
 }
 
 void vUma::Odds_Ninki() {
-    ranking_.Build(PairOddsSums(
-        RunnerCount(), [this](int i, int j) { return Odds(i, j); }, 9999.9));
+    ranking_.Build(PairOddsSums(RunnerCount(), [this](int i, int j) {
+        int p = PairPosition(i, j);
+        return p ? OddsSumTerm(OddsField::Parse(Bytes(kOdds, p)), 9999.9) : 0.0;
+    }));
 }
 
 int vUma::Rank(int h) const {

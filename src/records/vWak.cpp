@@ -76,6 +76,13 @@ std::string PopularityNumber(std::string_view field) {
     return NumberText(Val(digits));
 }
 
+// The value of an odds field as its display text shows it, or `otherwise`
+// for a text of no value (blank, zero, cancelled or damaged).
+double OddsKey(std::string_view field, double otherwise) {
+    OddsField f = OddsField::Parse(field);
+    return f.kind == OddsField::Kind::Number ? f.tenths / 10.0 : otherwise;
+}
+
 bool IsHorse(int h) {
     return h >= 1 && h <= vWak::kHorses;
 }
@@ -210,8 +217,8 @@ void vWak::Odds_Ninki() {
     for (int x = 1; x <= kBrackets; ++x) {
         for (int y = 1; y <= kBrackets; ++y) {
             if (y != x) {
-                double value = OddsValue(Odds(x, y));
-                sums[static_cast<size_t>(x - 1)] += value == 0.0 ? 999.9 : value;
+                int p = BracketPairPosition(x, y);
+                sums[static_cast<size_t>(x - 1)] += OddsKey(p ? Bytes(kWakOdds, p) : "", 999.9);
             }
         }
     }
@@ -230,8 +237,7 @@ void vWak::Odds_Ninki_Sort() {
     }
     std::vector<double> keys;
     for (int h = 1; h <= RunnerCount(); ++h) {
-        double value = OddsValue(Tan(h));
-        keys.push_back(value == 0.0 ? 9999.0 : value);
+        keys.push_back(OddsKey(IsHorse(h) ? Bytes(kTanOdds, h) : "", 9999.0));
     }
     winRanking_.Build(keys);
 }

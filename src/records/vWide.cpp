@@ -30,7 +30,9 @@ std::string vWide::WideH(int a, int b) const {
 }
 
 std::string vWide::Odds(int a, int b) const {
-    return WideL(a, b);
+    int n = RunnerCount();
+    int p = a <= n && b <= n ? PairPosition(a, b) : 0;
+    return p ? OddsText(Bytes(kLow, p), kDigits) : "";
 }
 
 std::string vWide::Uma(int a, int b) const {
@@ -40,8 +42,10 @@ std::string vWide::Uma(int a, int b) const {
 }
 
 void vWide::Odds_Ninki() {
-    ranking_.Build(PairOddsSums(
-        RunnerCount(), [this](int i, int j) { return Odds(i, j); }, 9999.9));
+    ranking_.Build(PairOddsSums(RunnerCount(), [this](int i, int j) {
+        int p = PairPosition(i, j);
+        return p ? OddsSumTerm(OddsField::Parse(Bytes(kLow, p)), 9999.9) : 0.0;
+    }));
 }
 
 int vWide::Rank(int h) const {

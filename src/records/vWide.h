@@ -22,12 +22,14 @@ public:
     // count is 0 or a = b.
     std::string WideL(int a, int b) const;
     std::string WideH(int a, int b) const;
-    // The lowest odds (WideL).
+    // The lowest odds as the other pair classes show theirs: an all-zero
+    // field is blank (WideL shows it as 0.0). "" as for WideL.
     std::string Odds(int a, int b) const;
     // The pair as written in its entry, " a-bb"; "" as for WideL.
     std::string Uma(int a, int b) const;
 
-    // Ranks the horses by the sum of their lowest quinella place odds.
+    // Ranks the horses by the sum of their lowest quinella place odds (Odds):
+    // blank and all-zero fields add nothing, a cancelled pair 9999.9.
     void Odds_Ninki();
     // The position of horse h in that ranking; 0 when h is not ranked.
     int Rank(int h) const;

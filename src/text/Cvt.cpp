@@ -213,6 +213,14 @@ std::string CvtBaba(std::string_view code) {
     return Find(kBaba, code);
 }
 
+std::vector<std::string_view> BabaCodes() {
+    std::vector<std::string_view> codes;
+    for (const CodeText& row : kBaba) {
+        codes.push_back(row.code);
+    }
+    return codes;
+}
+
 std::string CvtGrade(std::string_view code) {
     return Find(kGrade, code);
 }

@@ -6,10 +6,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pw {
 
 std::string CvtBaba(std::string_view code);          // racecourse or country, 2 characters
+std::vector<std::string_view> BabaCodes();           // every code CvtBaba knows, in table order
 std::string CvtGrade(std::string_view code);         // grade, 1 character
 std::string CvtSyubetu(std::string_view code);       // race type, 2 characters
 std::string CvtKigo(std::string_view code);          // race symbols, 3 characters read one by one

@@ -48,12 +48,30 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
+    // The buffer holds the size the file has now; it grows only when the
+    // file grew since, which a read that fills it exactly cannot tell, so a
+    // full buffer is followed by a one-byte probe rather than a larger copy.
     std::string bytes;
     bytes.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            bytes.resize(bytes.size() + 4096);
+            char probe;
+            ssize_t n = ::read(fd.get(), &probe, 1);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                return std::nullopt;
+            }
+            if (n == 0) {
+                break;
+            }
+            bytes.reserve(bytes.size() * 2 + 4096);
+            bytes.push_back(probe);
+            ++got;
+            bytes.resize(bytes.capacity());
+            continue;
         }
         ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0) {

@@ -2,12 +2,14 @@
 #include "controls/Grid.h"
 #include "controls/ListView.h"
 #include "prediction/PredictionGrid.h"
+#include "prediction/SummaryRace.h"
 #include "prediction/kzHTML.h"
 #include "prediction/kzTEXT.h"
 #include "shell/GlobalState.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,6 +215,43 @@ TEST_F(GridFillTest, FewerThanFourIndexedRunnersGetNoPairs) {
     AddRace(races, "東京", "11", "少数", "2024/05/26", Key11, false);
     FillAll();
     EXPECT_EQ(Texts(grid, 1, 4, 15), std::vector<std::string>(12));
+}
+
+} // namespace
+} // namespace pw
+
+namespace pw {
+namespace {
+
+// A horse that runs in two races of the grid is read once: its career
+// stays what the first race read when the files are gone before the second.
+TEST(YosouReadsTest, AHorseIsReadOnceForAllItsRaces) {
+    SummaryStore store;
+    store.Race("202405250501", 1, "一");
+    store.Runner("202405250501", {1, 1, "ウマ", 4, 1200, 10});
+    store.Race("202405260501", 1, "二");
+    // The same horse enters the second race: its entry names the same pedigree number.
+    std::filesystem::copy_file(store.Den() + "SE20240525050101.txt", store.Den() + "SE20240526050101.txt");
+    const std::string ketto = SummaryStore::Ketto("202405250501", 1);
+
+    YosouReads reads;
+    YosouRace first;
+    first.key = "202405250501";
+    ReadYosouRace(store.Den(), first, &reads);
+    ASSERT_TRUE(first.processed);
+    ASSERT_GT(first.horses[0].index, 0);
+    std::filesystem::remove(store.Den() + "RCOV/CK" + ketto + ".txt");
+    std::filesystem::remove(store.Den() + "RCOV/UM" + ketto + ".txt");
+
+    YosouRace second;
+    second.key = "202405260501";
+    ReadYosouRace(store.Den(), second, &reads);
+    EXPECT_EQ(second.horses[0].index, first.horses[0].index);
+
+    YosouRace alone; // without the shared reads the files are asked again
+    alone.key = "202405260501";
+    ReadYosouRace(store.Den(), alone);
+    EXPECT_EQ(alone.horses[0].index, 0);
 }
 
 } // namespace

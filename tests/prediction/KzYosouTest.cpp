@@ -210,5 +210,21 @@ TEST(RaceKeysOfDayTest, RaceCardsOfTheDayInKeyOrder) {
     EXPECT_TRUE(RaceKeysOfDay(dir.str(), "2024060").empty());
 }
 
+// Gaps in a day's race numbers, a 13th race, a local track, a track abroad
+// and a folder named like a race card: the lookup asks for the names, the
+// folder decides.
+TEST(RaceKeysOfDayTest, GapsLateRacesAndFolders) {
+    test::TempDir dir;
+    for (const char* name :
+         {"RA202406011005.txt", "RA202406011012.txt", "RA202406011013.txt", "RA202406010101.txt",
+          "RA202406011015.txt", "RA20240601A804.txt", "RA202406014411.txt"}) {
+        test::WriteBytes(dir.path() / name, "x");
+    }
+    std::filesystem::create_directory(dir.path() / "RA202406010102.txt");
+    EXPECT_EQ(RaceKeysOfDay(dir.str(), "20240601"),
+              (std::vector<std::string>{"202406010101", "202406011005", "202406011012", "202406011013",
+                                        "202406014411", "20240601A804"}));
+}
+
 } // namespace
 } // namespace pw

@@ -71,6 +71,24 @@ TEST_F(SummaryCommandTest, RaceCardPrintsBothGridsWithColours) {
     EXPECT_EQ(lines[9], "1\t1|#FFC0C0\t2|#FFC0C0\t\t\t\t\t\t1\t1");
 }
 
+// A forecast time whose bytes are not CP932 (the same five bytes) reads as
+// no forecast: the record shows empty fields, the race card leaves the
+// runner's forecast out and the others keep theirs.
+TEST_F(SummaryCommandTest, ADamagedForecastTimeIsNoForecast) {
+    store.DataMining("202405260511", {"1\xFF\xFF56", "13500", "13420", "13550", "13600", "13700"});
+    auto rec = RunCli({"record", home + "/DEN/DM202405260511.txt"});
+    ASSERT_EQ(rec.status, 0) << rec.err;
+    for (const char* line : {"DataMiningTime(1)=\n", "DataMiningValue(1)=\n", "DataMiningGosaP(1)=\n",
+                             "DataMiningTime(2)=1.35:00\n"}) {
+        EXPECT_NE(rec.out.find(line), std::string::npos) << line;
+    }
+    auto card = RunCli({"--home", home, "racecard", "202405260511"});
+    ASSERT_EQ(card.status, 0) << card.err;
+    EXPECT_EQ(card.err, "");
+    EXPECT_EQ(card.out.find("1.34:56"), std::string::npos);
+    EXPECT_NE(card.out.find("1.35:00"), std::string::npos);
+}
+
 TEST_F(SummaryCommandTest, ErrorsGoToStderr) {
     struct Case {
         std::vector<std::string> args;

@@ -147,6 +147,7 @@ TEST(vWide, LowestAndHighestOdds) {
     EXPECT_EQ(wide.Odds(2, 1), "  10.2");
     EXPECT_EQ(wide.WideL(17, 18), " 171.8");
     EXPECT_EQ(wide.WideL(2, 3), "   0.0");
+    EXPECT_EQ(wide.Odds(2, 3), "      "); // blank, as the quinella shows an all-zero field
     EXPECT_EQ(wide.WideL(2, 4), "      ");
     EXPECT_EQ(wide.Uma(18, 17), "17-18");
     EXPECT_EQ(wide.WideL(3, 3), "");
@@ -157,6 +158,29 @@ TEST(vWide, RanksByLowestOdds) {
     Opened<vWide> f(PairRecord("O3", 4, [](int a, int b) -> long long { return (5 - a) * (5 - b) * 10; }));
     f.record.Odds_Ninki();
     EXPECT_EQ(Order(f.record, 4), (std::vector<int>{4, 3, 2, 1}));
+}
+
+// An all-zero lowest odds adds nothing to either horse's sum, as a blank one;
+// a cancelled pair adds 9999.9.
+TEST(vWide, AllZeroOddsAddNothingToTheRanking) {
+    // Pair a-b costs (5 - a) * (5 - b): sums 1: 12 + 8 + 4, 2: 12 + 6 + 3,
+    // 3: 16, 4: 9. Without pair 1-2 horse 2 ties horse 4 at 9 and goes first.
+    auto priced = [](int a, int b) -> long long { return (5 - a) * (5 - b) * 10; };
+    struct Case {
+        const char* low; // the lowest odds of pair 1-2
+        std::vector<int> order;
+    } cases[] = {
+        {"00000", {2, 4, 1, 3}},
+        {"     ", {2, 4, 1, 3}},
+        {"-----", {4, 3, 2, 1}}, // both carry 9999.9; 2 has the smaller rest
+    };
+    for (const Case& c : cases) {
+        RecordBuilder b = PairRecord("O3", 4, priced);
+        b.SetRaw("ワイドオッズ.最低オッズ", c.low, PairPosition(1, 2));
+        Opened<vWide> f(b);
+        f.record.Odds_Ninki();
+        EXPECT_EQ(Order(f.record, 4), c.order) << c.low;
+    }
 }
 
 } // namespace

@@ -11,12 +11,14 @@ namespace pw::cli {
 namespace {
 
 constexpr unsigned long long kDefaultSeed = 1;
+constexpr int kMaxWeeks = 520;
 
 int SampleUsage(std::ostream& err) {
-    err << "usage: pursewright-cli sample DIR [--seed N] [--date yyyymmdd]\n"
+    err << "usage: pursewright-cli sample DIR [--seed N] [--date yyyymmdd] [--weeks N]\n"
            "  writes a source folder with one race weekend (default: the last Saturday on or before today\n"
            "  and the Sunday after it; --date names any day of the weekend's week up to its Saturday,\n"
-           "  or its Sunday)\n";
+           "  or its Sunday); --weeks N writes N consecutive weekends ending with that one, the same\n"
+           "  horses running again (1 to 520, default 1)\n";
     return 2;
 }
 
@@ -40,9 +42,10 @@ int Sample(Context& ctx) {
     std::string dir;
     unsigned long long seed = kDefaultSeed;
     sample::Date date = Today();
+    int weeks = 1;
     for (size_t i = 0; i < ctx.args.size(); ++i) {
         const std::string& a = ctx.args[i];
-        if (a == "--seed" || a == "--date") {
+        if (a == "--seed" || a == "--date" || a == "--weeks") {
             if (i + 1 >= ctx.args.size()) {
                 ctx.err << "pursewright-cli: " << a << " needs a value\n";
                 return SampleUsage(ctx.err);
@@ -54,6 +57,14 @@ int Sample(Context& ctx) {
                     return 2;
                 }
                 seed = std::stoull(v);
+            } else if (a == "--weeks") {
+                if (v.empty() || v.size() > 3 || v.find_first_not_of("0123456789") != std::string::npos ||
+                    std::stoi(v) < 1 || std::stoi(v) > kMaxWeeks) {
+                    ctx.err << "pursewright-cli: the number of weeks \"" << v << "\" is not 1 to "
+                            << kMaxWeeks << "\n";
+                    return 2;
+                }
+                weeks = std::stoi(v);
             } else if (!sample::ParseYmd(v, date)) {
                 ctx.err << "pursewright-cli: the date \"" << v << "\" is not a date yyyymmdd\n";
                 return 2;
@@ -70,16 +81,23 @@ int Sample(Context& ctx) {
     if (dir.empty()) {
         return SampleUsage(ctx.err);
     }
-    sample::SampleWeek week = sample::GenerateSampleWeek(seed, sample::WeekendSaturday(date));
     sample::SampleSummary s;
     try {
-        s = sample::WriteSampleFolder(dir, week);
+        s = sample::WriteSampleSeason(dir, seed, sample::WeekendSaturday(date), weeks);
     } catch (const std::exception& e) {
         ctx.err << "pursewright-cli: sample: " << e.what() << "\n";
         return 1;
     }
-    ctx.out << "sample week written to " << dir << " (seed " << seed << ")\n";
-    ctx.out << "dates: " << Slashed(s.saturday) << " (results) and " << Slashed(s.sunday) << " (entries)\n";
+    if (weeks == 1) {
+        ctx.out << "sample week written to " << dir << " (seed " << seed << ")\n";
+        ctx.out << "dates: " << Slashed(s.saturday) << " (results) and " << Slashed(s.sunday)
+                << " (entries)\n";
+    } else {
+        ctx.out << "sample season of " << weeks << " weekends written to " << dir << " (seed " << seed
+                << ")\n";
+        ctx.out << "dates: " << Slashed(s.saturday) << " to " << Slashed(s.sunday)
+                << " (results of every weekend but the last Sunday, which has entries)\n";
+    }
     ctx.out << "meetings: " << s.meetings << ", races: " << s.races << ", runners: " << s.runners
             << ", horses: " << s.horses << "\n";
     ctx.out << "files: " << s.files << " (" << s.bytes << " bytes)\n";

@@ -38,14 +38,15 @@ int Summary(Context& ctx) {
     }
     GlobalState state = StartSession(ctx.home);
     RaceListWindow window;
-    ListRacesOfDay(window, state.DenDir, "", LocalNow());
+    NullProgress progress;
+    RaceCards cards; // read once for the list and the summary
+    ListRacesOfDay(window, state.DenDir, "", LocalNow(), progress, &cards);
     Grid grid;
     SetupPredictionGrid(grid);
-    NullProgress progress;
     if (a.size() == 3) {
-        kzHTML(state.DenDir, grid, window.races, progress).Yosou(1);
+        kzHTML(state.DenDir, grid, window.races, progress, &cards).Yosou(1);
     }
-    kzTEXT text(state, grid, window.races, progress);
+    kzTEXT text(state, grid, window.races, progress, nullptr, &cards);
     std::string path = text.Prize_HTML(a[0][0] - '0', a[1]);
     if (path.empty()) {
         ctx.err << "pursewright-cli: no race with pairs to write\n";

@@ -53,8 +53,8 @@ const std::map<std::string_view, Entry>& Commands() {
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
         {"sample",
-         {pw::cli::Sample,
-          "sample DIR [--seed N] [--date yyyymmdd]  write a sample race weekend as a source folder"}},
+         {pw::cli::Sample, "sample DIR [--seed N] [--date yyyymmdd] [--weeks N]  write sample race weekends "
+                           "as a source folder"}},
     };
     return commands;
 }

@@ -1,5 +1,6 @@
 #include "jvlink/sample/SampleFolder.h"
 
+#include "jvlink/sample/SampleGenerate.h"
 #include "jvlink/sample/SampleRecordParts.h"
 #include "jvlink/sample/SampleRecords.h"
 #include "jvlink/sample/SampleVoteLog.h"
@@ -18,7 +19,7 @@ std::string Two(int n) {
 
 void AddRaceFiles(const SampleWeek& w, SampleFiles& files) {
     for (const Meeting& m : w.meetings) {
-        const bool saturday = m.date == w.saturday;
+        const bool finished = !m.races.empty() && m.races.front().finished; // results are in
         const Date entered = AddDays(m.date, -2);
         const std::string day = Ymd(m.date);
         std::string& ra2 = files["RACE/RA" + day + "K2.txt"];
@@ -28,7 +29,7 @@ void AddRaceFiles(const SampleWeek& w, SampleFiles& files) {
             for (const Runner& r : race.runners) {
                 se2 += SeRecord(w, race, r, '2', entered);
             }
-            if (!saturday) {
+            if (!finished) {
                 continue;
             }
             files["RACE/RA" + day + "K7.txt"] += RaRecord(race, '7', m.date);
@@ -45,11 +46,15 @@ void AddRaceFiles(const SampleWeek& w, SampleFiles& files) {
     }
 }
 
-void AddMasterFiles(const SampleWeek& w, SampleFiles& files) {
+// The weekly delivery of horse, people and breeding data for the week's
+// runners. `prefix` goes before each file name (a season keeps one delivery
+// per week apart).
+void AddMasterFiles(const SampleWeek& w, const std::string& prefix, SampleFiles& files) {
     const Date friday = AddDays(w.saturday, -1);
-    std::string& um = files["RCVN/UM.txt"];
-    std::string& ck = files["RCVN/CK.txt"];
-    std::string& se = files["RCVN/SE.txt"];
+    std::string& um = files["RCVN/" + prefix + "UM.txt"];
+    std::string& ck = files["RCVN/" + prefix + "CK.txt"];
+    std::string& se = files["RCVN/" + prefix + "SE.txt"];
+    std::map<std::string, const PastRace*> past; // the runners' past races by key
     for (const Meeting& m : w.meetings) {
         for (const Race& race : m.races) {
             for (const Runner& r : race.runners) {
@@ -58,37 +63,30 @@ void AddMasterFiles(const SampleWeek& w, SampleFiles& files) {
                 ck += CkRecord(w, race, r, AddDays(m.date, -2));
                 for (const PastRun& run : h.runs) { // newest first, as the runner files keep them
                     se += PastSeRecord(w, h, run);
+                    const PastRace& p = w.pastRaces[static_cast<size_t>(run.race)];
+                    past.emplace(p.card.Key(), &p);
                 }
             }
         }
     }
-    std::map<std::string, const PastRace*> past;
-    for (const PastRace& p : w.pastRaces) {
-        for (int h : p.horseAt) {
-            if (h >= 0) {
-                past.emplace(p.card.Key(), &p);
-                break;
-            }
-        }
-    }
-    std::string& ra = files["RCVN/RA.txt"];
+    std::string& ra = files["RCVN/" + prefix + "RA.txt"];
     for (const auto& [key, p] : past) {
         ra += PastRaRecord(*p);
     }
     for (const Person& j : w.jockeys) {
-        files["RCVN/KS.txt"] += KsRecord(w, j, friday);
+        files["RCVN/" + prefix + "KS.txt"] += KsRecord(w, j, friday);
     }
     for (const Person& t : w.trainers) {
-        files["RCVN/CH.txt"] += ChRecord(w, t, friday);
+        files["RCVN/" + prefix + "CH.txt"] += ChRecord(w, t, friday);
     }
     for (const Breeder& b : w.breeders) {
-        files["RCVN/BR.txt"] += BrRecord(w, b, friday);
+        files["RCVN/" + prefix + "BR.txt"] += BrRecord(w, b, friday);
     }
     for (const Owner& o : w.owners) {
-        files["RCVN/BN.txt"] += BnRecord(w, o, friday);
+        files["RCVN/" + prefix + "BN.txt"] += BnRecord(w, o, friday);
     }
     for (const BreedingHorse& b : w.breeding) {
-        files["BLOD/HN.txt"] += HnRecord(w, b, AddDays(w.saturday, -3));
+        files["BLOD/" + prefix + "HN.txt"] += HnRecord(w, b, AddDays(w.saturday, -3));
     }
 }
 
@@ -136,25 +134,31 @@ void AddRealtimeFiles(const SampleWeek& w, SampleFiles& files) {
 
 } // namespace
 
-SampleFiles BuildSampleFiles(const SampleWeek& week) {
+SampleFiles BuildSampleFiles(const SampleWeek& week, const std::string& deliveryPrefix) {
     SampleFiles files;
     AddRaceFiles(week, files);
-    AddMasterFiles(week, files);
+    AddMasterFiles(week, deliveryPrefix, files);
     AddRealtimeFiles(week, files);
     return files;
 }
 
-SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week) {
+namespace {
+
+void CheckEmptyFolder(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(dir, ec) && !(fs::is_directory(dir, ec) && fs::is_empty(dir, ec))) {
         throw std::runtime_error("\"" + dir + "\" exists and is not an empty folder");
     }
-    SampleFiles files = BuildSampleFiles(week);
-    SampleSummary s;
-    s.saturday = week.saturday;
-    s.sunday = week.sunday;
-    s.meetings = static_cast<int>(week.meetings.size());
+}
+
+// Writes the files of a week under dir and adds the week to the summary.
+void WriteWeek(const std::string& dir, const SampleWeek& week, const std::string& deliveryPrefix,
+               SampleSummary& s) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    SampleFiles files = BuildSampleFiles(week, deliveryPrefix);
+    s.meetings += static_cast<int>(week.meetings.size());
     for (const Meeting& m : week.meetings) {
         s.races += static_cast<int>(m.races.size());
         for (const Race& r : m.races) {
@@ -174,6 +178,34 @@ SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week) 
         s.bytes += static_cast<long long>(bytes.size());
     }
     WriteSampleVoteLogs(dir, week);
+}
+
+} // namespace
+
+SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week) {
+    CheckEmptyFolder(dir);
+    SampleSummary s;
+    s.saturday = week.saturday;
+    s.sunday = week.sunday;
+    WriteWeek(dir, week, "", s);
+    return s;
+}
+
+SampleSummary WriteSampleSeason(const std::string& dir, unsigned long long seed, const Date& lastSaturday,
+                                int weeks) {
+    CheckEmptyFolder(dir);
+    SampleSummary s;
+    bool first = true;
+    GenerateSeason(seed, lastSaturday, weeks, [&](const SampleWeek& week) {
+        if (first) {
+            s.saturday = week.saturday;
+            first = false;
+        }
+        s.sunday = week.sunday;
+        // One delivery of horse and breeding data a week, named by its
+        // Friday so that the weeks are served in date order.
+        WriteWeek(dir, week, weeks > 1 ? Ymd(AddDays(week.saturday, -1)) : "", s);
+    });
     return s;
 }
 

@@ -17,7 +17,8 @@ namespace pw::sample {
 
 using SampleFiles = std::map<std::string, std::string>; // relative path -> CP932 bytes
 
-SampleFiles BuildSampleFiles(const SampleWeek& week);
+// deliveryPrefix goes before the names of the RCVN and BLOD files.
+SampleFiles BuildSampleFiles(const SampleWeek& week, const std::string& deliveryPrefix = "");
 
 struct SampleSummary {
     Date saturday, sunday;
@@ -32,5 +33,15 @@ struct SampleSummary {
 // Writes the files under dir, which must be missing or empty (the folder is
 // created). Throws std::runtime_error naming the folder or file on failure.
 SampleSummary WriteSampleFolder(const std::string& dir, const SampleWeek& week);
+
+// Writes a season of `weeks` weekends ending with the one of lastSaturday
+// (GenerateSeason), one weekend at a time, under dir, which must be missing
+// or empty. Each week has its own RCVN and BLOD delivery, its files named
+// with the Friday before the weekend first ("RCVN/20240531UM.txt"); with one
+// week this is WriteSampleFolder of GenerateSampleWeek. The summary counts
+// every weekend (horses: all horses of the season); its dates are the first
+// Saturday and the last Sunday.
+SampleSummary WriteSampleSeason(const std::string& dir, unsigned long long seed, const Date& lastSaturday,
+                                int weeks);
 
 } // namespace pw::sample

@@ -7,6 +7,7 @@
 #include "jvlink/sample/SampleNames.h"
 #include "jvlink/sample/SampleRandom.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,15 @@ namespace pw::sample {
 
 // The whole week for a seed and the weekend's Saturday.
 SampleWeek GenerateSampleWeek(unsigned long long seed, const Date& saturday);
+
+// A season of `weeks` consecutive weekends ending with the one of
+// lastSaturday, generated in date order: the same horses run again, their
+// past runs, prize money and pedigrees carried from weekend to weekend.
+// Every weekend but the last has all its races run. Each weekend is handed
+// to `take` as soon as it is complete (its horses and past races hold
+// everything up to it). With one week this is GenerateSampleWeek.
+void GenerateSeason(unsigned long long seed, const Date& lastSaturday, int weeks,
+                    const std::function<void(const SampleWeek&)>& take);
 
 namespace gen {
 
@@ -28,6 +38,13 @@ struct Context {
     std::vector<std::vector<int>> jockeysOfMeeting;          // per meeting of the weekend
     int nextHorse = 0;
     int nextBreeding = 0;
+    // A season of weekends: every race of the weekend is run (not only
+    // Saturday's), runners are drawn from the horses of earlier weekends
+    // when one fits, and past race days of the season keep their tracks.
+    bool season = false;
+    bool allFinished = false;
+    std::map<int, std::vector<int>> tracksOfDay; // day number -> tracks of the season's meetings
+    std::vector<int> enteredOn;                  // per horse: day number of its latest entry
 };
 
 // People: jockeys, trainers, owners, breeders.
@@ -45,6 +62,12 @@ int MakeHorse(Context& ctx, const RaceCard& race, int age, int sex, double abili
 void MakeHistory(Context& ctx, int horse, const RaceCard& race, double ability, Rng& rng);
 // Odds snapshots, results of finished races, notices, weights, forecasts.
 void MakeRaceDays(Context& ctx);
+// A season: the finished races of the weekend become past races of their
+// runners, newest first.
+void CarryResults(Context& ctx);
+// A season: a horse of earlier weekends of the given age that fits the race
+// and has rested two weeks, or -1.
+int RestedHorse(Context& ctx, const RaceCard& race, int age, Rng& rng);
 
 // The result of a race run in the given finishing order (horse numbers by
 // position): times, margins, corners, laps; odds, popularity and prize are

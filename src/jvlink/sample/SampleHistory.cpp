@@ -30,6 +30,9 @@ long long PrizeOfClass(int condition, bool jump) {
 
 // The three racecourses of a past race day.
 std::vector<int> TracksOfDay(const Context& ctx, const Date& date) {
+    if (auto it = ctx.tracksOfDay.find(DayNumber(date)); it != ctx.tracksOfDay.end()) {
+        return it->second; // a race day of the season
+    }
     Rng rng = ctx.rng.Fork("pastday", static_cast<unsigned long long>(DayNumber(date)));
     std::vector<int> pool = {3, 4, 5, 6, 7, 8, 9, 10};
     if (date.month >= 7 && date.month <= 9) {
@@ -228,8 +231,8 @@ void MakeHistory(Context& ctx, int horseIndex, const RaceCard& race, double abil
         int position = 0;
         for (int d = 0; d < n && position == 0; ++d) {
             for (int cand : {desired - d, desired + d}) {
-                if (cand < 1 || cand > n || past.horseAt[static_cast<size_t>(cand - 1)] >= 0 ||
-                    (cand == 1 && !mayWin)) {
+                if (cand < 1 || cand > n || cand > static_cast<int>(past.result.finishers.size()) ||
+                    past.horseAt[static_cast<size_t>(cand - 1)] >= 0 || (cand == 1 && !mayWin)) {
                     continue;
                 }
                 position = cand;

@@ -184,7 +184,7 @@ void MakeProgram(Context& ctx) {
                 c.trackCode = info.dirtCode;
                 c.distance = mr.Pick(info.dirt);
             }
-            race.finished = m < 3;
+            race.finished = m < 3 || ctx.allFinished;
             meeting.races.push_back(std::move(race));
         }
         w.meetings.push_back(std::move(meeting));
@@ -234,7 +234,16 @@ void MakeRunners(Context& ctx) {
                                              : rng.Between(3, 6);
                 int sex = c.IsFillies() ? 2 : rng.Chance(0.28) ? 2 : (age >= 4 && rng.Chance(0.12)) ? 3 : 1;
                 double ability = base + rng.Unit() * 0.8;
-                r.horse = MakeHorse(ctx, c, age, sex, ability, rng);
+                r.horse = ctx.season ? RestedHorse(ctx, c, age, rng) : -1;
+                if (r.horse >= 0) {
+                    sex = w.horses[static_cast<size_t>(r.horse)].sex;
+                } else {
+                    r.horse = MakeHorse(ctx, c, age, sex, ability, rng);
+                }
+                if (ctx.season) {
+                    ctx.enteredOn.resize(w.horses.size(), -1000);
+                    ctx.enteredOn[static_cast<size_t>(r.horse)] = DayNumber(c.date);
+                }
                 r.strength = ability + rng.Unit() * 0.6;
                 r.jockey = seats[static_cast<size_t>(i)];
                 const Horse& h = w.horses[static_cast<size_t>(r.horse)];
@@ -266,6 +275,71 @@ void MakeRunners(Context& ctx) {
                 r.formerJockey = r.jockey;
                 r.jockey =
                     seats[static_cast<size_t>(n)]; // a rider of this racecourse without a mount in this race
+            }
+        }
+    }
+}
+
+int RestedHorse(Context& ctx, const RaceCard& race, int age, Rng& rng) {
+    const SampleWeek& w = ctx.week;
+    const int birthYear = race.date.year - age;
+    const int today = DayNumber(race.date);
+    const int count = static_cast<int>(std::min(w.horses.size(), ctx.enteredOn.size()));
+    if (count == 0 || !rng.Chance(0.85)) {
+        return -1;
+    }
+    // A few draws from the horses entered before; the first that fits runs.
+    for (int tries = 0; tries < 40; ++tries) {
+        const int i = rng.Below(count);
+        const Horse& h = w.horses[static_cast<size_t>(i)];
+        if (h.birth.year != birthYear || ctx.enteredOn[static_cast<size_t>(i)] > today - 14 ||
+            (race.IsFillies() && h.sex != 2) || h.runs.empty()) {
+            continue;
+        }
+        const PastRace& last = w.pastRaces[static_cast<size_t>(h.runs.front().race)];
+        if (last.card.IsJump() != race.IsJump()) {
+            continue;
+        }
+        const bool won =
+            std::any_of(h.runs.begin(), h.runs.end(), [](const PastRun& r) { return r.position == 1; });
+        if (race.conditions[4] == 703 && won) {
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+void CarryResults(Context& ctx) {
+    SampleWeek& w = ctx.week;
+    for (const Meeting& m : w.meetings) {
+        for (const Race& race : m.races) {
+            if (!race.finished) {
+                continue;
+            }
+            PastRace past;
+            past.card = race.card;
+            past.result = race.result;
+            past.horseAt.assign(static_cast<size_t>(race.card.registered), -1);
+            for (size_t k = 0; k < race.result.finishers.size(); ++k) {
+                const Runner& r = race.runners[static_cast<size_t>(race.result.finishers[k].horseNumber - 1)];
+                past.horseAt[k] = r.horse;
+            }
+            w.pastRaces.push_back(std::move(past));
+            const int index = static_cast<int>(w.pastRaces.size()) - 1;
+            ctx.pastByKey[race.card.Key()] = index;
+            for (size_t k = 0; k < race.result.finishers.size(); ++k) {
+                const Runner& r = race.runners[static_cast<size_t>(race.result.finishers[k].horseNumber - 1)];
+                PastRun run;
+                run.race = index;
+                run.position = static_cast<int>(k) + 1;
+                run.jockey = r.jockey;
+                run.carried = r.carried;
+                run.bodyWeight = r.bodyWeight;
+                run.change = r.change;
+                run.blinker = r.blinker;
+                auto& runs = w.horses[static_cast<size_t>(r.horse)].runs;
+                runs.insert(runs.begin(), run);
             }
         }
     }
