@@ -76,10 +76,6 @@ QPoint PicturePlace(const QRect& cell, const QSize& size, Alignment alignment) {
 
 } // namespace
 
-int TwipsToPixels(int twips) {
-    return twips <= 0 ? 0 : static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)));
-}
-
 QString GridCellText(const Grid& grid, int row, int col) {
     QString text = QString::fromStdString(grid.Text(row, col));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -6,6 +6,7 @@
 // pictures (BMP or PNG files) and alignments.
 
 #include "controls/Grid.h"
+#include "controls/Twips.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,9 +19,6 @@ namespace pw {
 
 // Twips per pixel of the grid pictures.
 inline constexpr int TwipsPerPixel = 15;
-
-// Pixels of a twips length (rounded, at least 0).
-int TwipsToPixels(int twips);
 
 // The text of a cell with its line breaks (CR LF) as "\n".
 QString GridCellText(const Grid& grid, int row, int col);
