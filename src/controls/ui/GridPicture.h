@@ -7,6 +7,7 @@
 
 #include "controls/Grid.h"
 #include "controls/Twips.h"
+#include "controls/ui/Fonts.h"
 
 #include <QFont>
 #include <QImage>
@@ -22,8 +23,9 @@ inline constexpr int TwipsPerPixel = 15;
 
 // The text of a cell with its line breaks (CR LF) as "\n".
 QString GridCellText(const Grid& grid, int row, int col);
-// The font of a cell: the grid font at the cell's size and weight.
-QFont GridCellFont(const Grid& grid, int row, int col);
+// The font of a cell: the family (the grid font unless given) at the cell's
+// size and weight.
+QFont GridCellFont(const Grid& grid, int row, int col, const QString& family = GridFontFamily);
 // Draws one cell (background, picture, text; no grid lines) into rect, as
 // the picture draws it; grid widgets may draw their cells with it.
 void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int row, int col);
