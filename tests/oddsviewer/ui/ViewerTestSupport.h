@@ -62,15 +62,20 @@ inline void PickRace(frmODDS& w) {
     QVERIFY(w.viewer().Race().Loaded());
 }
 
-// Writes the sample week of 2024-05-26 to source, makes it home's JV-Link
-// source and downloads "RACE" and "RCVN" into home. A failure is recorded
-// in the running test (QTest::currentTestFailed()).
-inline void DownloadSampleHome(const std::string& source, const std::string& home) {
-    QCOMPARE(RunCli({"sample", source, "--date", "20240526"}).status, 0);
-    QCOMPARE(RunCli({"--home", home, "jvlink", "source", source}).status, 0);
-    for (const char* spec : {"RACE", "RCVN"}) {
-        QCOMPARE(RunCli({"--home", home, "download", spec}).status, 0);
-    }
+// A home in tmp ("H") with the sample week of 2024-05-26 ("RACE" and
+// "RCVN") downloaded from a JV-Link source in tmp ("S"); returns the home.
+// A failure is recorded in the running test (QTest::currentTestFailed()).
+inline std::string DownloadSampleHome(const TempDir& tmp) {
+    const std::string source = (tmp.path() / "S").string();
+    const std::string home = (tmp.path() / "H").string();
+    [&] {
+        QCOMPARE(RunCli({"sample", source, "--date", "20240526"}).status, 0);
+        QCOMPARE(RunCli({"--home", home, "jvlink", "source", source}).status, 0);
+        for (const char* spec : {"RACE", "RCVN"}) {
+            QCOMPARE(RunCli({"--home", home, "download", spec}).status, 0);
+        }
+    }();
+    return home;
 }
 
 } // namespace pw::test

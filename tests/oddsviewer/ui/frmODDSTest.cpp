@@ -83,9 +83,7 @@ class frmODDSTest : public QObject {
 private slots:
     void initTestCase() {
         tmp_ = std::make_unique<test::TempDir>();
-        const std::string source = (tmp_->path() / "S").string();
-        home_ = (tmp_->path() / "H").string();
-        test::DownloadSampleHome(source, home_);
+        home_ = test::DownloadSampleHome(*tmp_);
         if (QTest::currentTestFailed()) {
             return;
         }
