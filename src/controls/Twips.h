@@ -9,6 +9,9 @@ inline constexpr double TwipsPerInch = 1440.0;
 // Pixels of a length in twips on a screen of the given logical dots per
 // inch, rounded to the nearest pixel.
 int TwipsToPixels(double twips, double dpi);
+// Pixels of a length in twips at 96 dots per inch, as the grid pictures are
+// drawn; lengths of 0 twips or less give 0.
+int TwipsToPixels(int twips);
 // Twips of a length in pixels on a screen of the given logical dots per inch.
 double PixelsToTwips(double pixels, double dpi);
 

@@ -207,13 +207,7 @@ void SetupPedigreeGrid(Grid& grid) {
         {3200, Alignment::LeftCentre, "父系\r\n\r\nGallopia血統\r\n\r\n"},
         {3200, Alignment::LeftCentre, "母系\r\n\r\nby Tallyjot for JV\r\n\r\n"},
     }};
-    grid.Resize(1, kPedigreeCols);
-    grid.SetFixedRows(0);
-    grid.SetFixedCols(0);
-    grid.Clear();
-    grid.SetGridFontSize(10.5);
-    grid.SetSelectionColour(Colours::Magenta);
-    grid.SetRowHeight(0, kNewsHeaderHeight);
+    ResetNewsSheet(grid, kPedigreeCols);
     for (int col = 0; col < kPedigreeCols; ++col) {
         const Spec& spec = kSpecs[static_cast<size_t>(col)];
         const Alignment header = col == 2 ? Alignment::LeftCentre : Alignment::CentreCentre;

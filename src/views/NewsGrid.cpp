@@ -209,14 +209,18 @@ void FillRow(Grid& grid, int row, const HorseEntry& e, bool filliesRace, const J
 
 } // namespace
 
-void SetupNewspaperGrid(Grid& grid) {
-    grid.Resize(1, kNewsCols);
+void ResetNewsSheet(Grid& grid, int cols) {
+    grid.Resize(1, cols);
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
     grid.Clear();
     grid.SetGridFontSize(10.5);
     grid.SetSelectionColour(Colours::Magenta);
     grid.SetRowHeight(0, kNewsHeaderHeight);
+}
+
+void SetupNewspaperGrid(Grid& grid) {
+    ResetNewsSheet(grid, kNewsCols);
     for (int col = 0; col < kNewsCols; ++col) {
         const ColumnSpec& spec = kColumns[static_cast<size_t>(col)];
         grid.SetColWidth(col, spec.width);

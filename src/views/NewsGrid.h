@@ -20,6 +20,11 @@ inline constexpr int kNewsHeaderHeight = 1200; // twips, row 0
 inline constexpr int kSeparatorHeight = 40;    // twips, between brackets
 inline constexpr Colour kSeparatorColour = Colour::FromRgb(0x0F, 0x0F, 0x0F);
 
+// Empties the grid to one header row (not fixed) of cols columns with the
+// newspaper's font size, selection colour and header height; the sheets
+// built on the newspaper (newspaper, pedigree) start from it.
+void ResetNewsSheet(Grid& grid, int cols);
+
 // Prepares an empty newspaper grid: 14 columns with their widths,
 // alignments and header texts in row 0 (a row that is not fixed).
 void SetupNewspaperGrid(Grid& grid);

@@ -2,7 +2,7 @@
 // payouts, and one odds matrix.
 
 #include "app/cli/Cli.h"
-#include "controls/PlainText.h"
+#include "app/cli/GridOutput.h"
 #include "oddsviewer/OddsViewer.h"
 #include "shell/GlobalState.h"
 #include "text/Digits.h"
@@ -12,19 +12,6 @@
 
 namespace pw::cli {
 namespace {
-
-// One grid row a line, cells separated by tabs, texts as the grid shows them.
-void PrintGrid(std::ostream& out, const Grid& grid) {
-    for (int row = 0; row < grid.Rows(); ++row) {
-        for (int col = 0; col < grid.Cols(); ++col) {
-            if (col > 0) {
-                out << '\t';
-            }
-            out << EscapeCellText(grid.Text(row, col));
-        }
-        out << '\n';
-    }
-}
 
 bool ParseWhole(const std::string& text, int low, int high, int& value) {
     if (text.empty() || text.size() > 3 || !IsDigits(text)) {

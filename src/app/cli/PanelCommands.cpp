@@ -2,39 +2,15 @@
 // of the meeting days and the data-mining list and chart of a race.
 
 #include "app/cli/Cli.h"
-#include "controls/PlainText.h"
+#include "app/cli/GridOutput.h"
 #include "oddsviewer/OddsViewer.h"
 #include "shell/GlobalState.h"
 #include "text/Digits.h"
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 
 namespace pw::cli {
-namespace {
-
-// One grid row a line, cells separated by tabs; a cell showing only a
-// picture shows the picture's name in brackets.
-void PrintGrid(std::ostream& out, const Grid& grid) {
-    for (int row = 0; row < grid.Rows(); ++row) {
-        for (int col = 0; col < grid.Cols(); ++col) {
-            if (col > 0) {
-                out << '\t';
-            }
-            const std::string& text = grid.Text(row, col);
-            const std::string& picture = grid.Picture(row, col);
-            if (text.empty() && !picture.empty()) {
-                out << '[' << std::filesystem::path(picture).stem().string() << ']';
-            } else {
-                out << EscapeCellText(text);
-            }
-        }
-        out << '\n';
-    }
-}
-
-} // namespace
 
 // staff yyyymmdd [--jockey CODE | --trainer CODE]: the jockey and trainer
 // lists of the year's result files in the store, or one person's panel.

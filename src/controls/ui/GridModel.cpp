@@ -1,6 +1,7 @@
 #include "controls/ui/GridModel.h"
 
 #include "controls/CellOrder.h"
+#include "controls/ui/GridPicture.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,7 @@ QString CellText(const std::string& text) {
     return s;
 }
 
-Qt::Alignment ToQt(Alignment alignment, const QString& text) {
+Qt::Alignment ToQt(Alignment alignment, bool numeric) {
     switch (alignment) {
     case Alignment::LeftTop:
         return Qt::AlignLeft | Qt::AlignTop;
@@ -39,9 +40,12 @@ Qt::Alignment ToQt(Alignment alignment, const QString& text) {
     case Alignment::General:
         break;
     }
+    return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+Qt::Alignment ToQt(Alignment alignment, const QString& text) {
     // General: numbers at the right, other texts at the left.
-    bool number = CellNumber(text.toStdString()).has_value();
-    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return ToQt(alignment, CellNumber(text.toStdString()).has_value());
 }
 
 Qt::Alignment ToQt(TextAlignment alignment) {
@@ -101,22 +105,18 @@ QVariant GridModel::CellData(int row, int col, int role) const {
         if (role == Qt::ToolTipRole && cell.text.empty()) {
             return {};
         }
-        return CellText(cell.text);
+        return GridCellText(*grid_, row, col);
     case Qt::TextAlignmentRole: {
         Alignment a = cell.alignment.value_or(grid_->IsFixed(row, col) ? grid_->FixedAlignment(col)
                                                                        : grid_->ColAlignment(col));
-        return QVariant::fromValue(ToQt(a, CellText(cell.text)));
+        return QVariant::fromValue(ToQt(a, GridCellText(*grid_, row, col)));
     }
     case Qt::BackgroundRole:
         return QBrush(ToQt(grid_->BackColour(row, col)));
     case Qt::ForegroundRole:
         return QBrush(ToQt(grid_->ForeColour(row, col)));
-    case Qt::FontRole: {
-        QFont font(family_);
-        font.setPointSizeF(grid_->FontSize(row, col));
-        font.setBold(cell.bold);
-        return font;
-    }
+    case Qt::FontRole:
+        return GridCellFont(*grid_, row, col, family_);
     case PicturePathRole:
         if (cell.picture.empty()) {
             return {};

@@ -52,7 +52,9 @@ private:
 
 // Conversions shared by the grid and list widgets.
 QString CellText(const std::string& text); // UTF-8, CR LF and CR as line breaks
-Qt::Alignment ToQt(Alignment alignment, const QString& text);
+// numeric: whether General puts the text at the right.
+Qt::Alignment ToQt(Alignment alignment, bool numeric);
+Qt::Alignment ToQt(Alignment alignment, const QString& text); // General: CellNumber texts at the right
 Qt::Alignment ToQt(TextAlignment alignment);
 QColor ToQt(Colour colour);
 

@@ -2,6 +2,7 @@
 
 #include "controls/ui/CellText.h"
 #include "controls/ui/Fonts.h"
+#include "controls/ui/GridModel.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -20,45 +21,15 @@ constexpr int kTextMargin = 2;
 const QColor kFixedLine(0x80, 0x80, 0x80);
 const QColor kDataLine(0xC0, 0xC0, 0xC0);
 
-QColor ToQColor(Colour colour) {
-    return QColor(colour.Red(), colour.Green(), colour.Blue());
-}
-
 // A text General alignment puts at the right: a number such as "-1,234.5".
 bool LooksNumeric(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+\\s*$"));
     return number.match(text).hasMatch();
 }
 
-Qt::Alignment ToQt(Alignment alignment, bool numeric) {
-    switch (alignment) {
-    case Alignment::LeftTop:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case Alignment::LeftCentre:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::LeftBottom:
-        return Qt::AlignLeft | Qt::AlignBottom;
-    case Alignment::CentreTop:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case Alignment::CentreCentre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Alignment::CentreBottom:
-        return Qt::AlignHCenter | Qt::AlignBottom;
-    case Alignment::RightTop:
-        return Qt::AlignRight | Qt::AlignTop;
-    case Alignment::RightCentre:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::RightBottom:
-        return Qt::AlignRight | Qt::AlignBottom;
-    case Alignment::General:
-        break;
-    }
-    return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
 // Where a picture of the size goes inside the cell.
 QPoint PicturePlace(const QRect& cell, const QSize& size, Alignment alignment) {
-    const Qt::Alignment a = ToQt(alignment, false);
+    const Qt::Alignment a = ui::ToQt(alignment, false);
     int x = cell.left();
     if (a & Qt::AlignHCenter) {
         x = cell.left() + (cell.width() - size.width()) / 2;
@@ -76,10 +47,6 @@ QPoint PicturePlace(const QRect& cell, const QSize& size, Alignment alignment) {
 
 } // namespace
 
-int TwipsToPixels(int twips) {
-    return twips <= 0 ? 0 : static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)));
-}
-
 QString GridCellText(const Grid& grid, int row, int col) {
     QString text = QString::fromStdString(grid.Text(row, col));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -87,14 +54,14 @@ QString GridCellText(const Grid& grid, int row, int col) {
     return text;
 }
 
-QFont GridCellFont(const Grid& grid, int row, int col) {
-    return ProgramFont(GridFontFamily, grid.FontSize(row, col), grid.Bold(row, col));
+QFont GridCellFont(const Grid& grid, int row, int col, const QString& family) {
+    return ProgramFont(family, grid.FontSize(row, col), grid.Bold(row, col));
 }
 
 void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int row, int col) {
     painter.save();
     painter.setClipRect(rect);
-    painter.fillRect(rect, ToQColor(grid.BackColour(row, col)));
+    painter.fillRect(rect, ui::ToQt(grid.BackColour(row, col)));
 
     const GridCell& cell = grid.Cell(row, col);
     if (!cell.picture.empty()) {
@@ -107,9 +74,9 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int r
     const QString text = GridCellText(grid, row, col);
     if (!text.isEmpty()) {
         painter.setFont(GridCellFont(grid, row, col));
-        painter.setPen(ToQColor(grid.ForeColour(row, col)));
+        painter.setPen(ui::ToQt(grid.ForeColour(row, col)));
         const QRect inner = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-        DrawCellText(painter, inner, ToQt(grid.CellAlignment(row, col), LooksNumeric(text)), text);
+        DrawCellText(painter, inner, ui::ToQt(grid.CellAlignment(row, col), LooksNumeric(text)), text);
     }
     painter.restore();
 }

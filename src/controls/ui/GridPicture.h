@@ -6,6 +6,8 @@
 // pictures (BMP or PNG files) and alignments.
 
 #include "controls/Grid.h"
+#include "controls/Twips.h"
+#include "controls/ui/Fonts.h"
 
 #include <QFont>
 #include <QImage>
@@ -19,13 +21,11 @@ namespace pw {
 // Twips per pixel of the grid pictures.
 inline constexpr int TwipsPerPixel = 15;
 
-// Pixels of a twips length (rounded, at least 0).
-int TwipsToPixels(int twips);
-
 // The text of a cell with its line breaks (CR LF) as "\n".
 QString GridCellText(const Grid& grid, int row, int col);
-// The font of a cell: the grid font at the cell's size and weight.
-QFont GridCellFont(const Grid& grid, int row, int col);
+// The font of a cell: the family (the grid font unless given) at the cell's
+// size and weight.
+QFont GridCellFont(const Grid& grid, int row, int col, const QString& family = GridFontFamily);
 // Draws one cell (background, picture, text; no grid lines) into rect, as
 // the picture draws it; grid widgets may draw their cells with it.
 void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int row, int col);

@@ -43,6 +43,27 @@ template <typename W> W* Named(W* widget, const char* name) {
     return widget;
 }
 
+// A tab filled by a horizontal splitter whose first pane, left, is a column
+// without margins.
+struct SplitTab {
+    QWidget* tab;
+    QSplitter* split;
+    QWidget* left;
+    QVBoxLayout* leftLayout;
+};
+
+SplitTab NewSplitTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QHBoxLayout(tab);
+    auto* split = new QSplitter(Qt::Horizontal, tab);
+    layout->addWidget(split);
+
+    auto* left = new QWidget(split);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    return {tab, split, left, leftLayout};
+}
+
 } // namespace
 
 void MainWindow::BuildMenus() {
@@ -162,14 +183,7 @@ QWidget* MainWindow::BuildBetTab() {
 }
 
 QWidget* MainWindow::BuildRaceTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QHBoxLayout(tab);
-    auto* split = new QSplitter(Qt::Horizontal, tab);
-    layout->addWidget(split);
-
-    auto* left = new QWidget(split);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto [tab, split, left, leftLayout] = NewSplitTab();
     listView1_ = Named(new ListViewWidget(left), "ListView1");
     listView1_->SetList(lists_.meetings);
     listView1_->setMaximumHeight(130);
@@ -276,14 +290,7 @@ QWidget* MainWindow::BuildPredictionTab() {
 }
 
 QWidget* MainWindow::BuildHtmlTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QHBoxLayout(tab);
-    auto* split = new QSplitter(Qt::Horizontal, tab);
-    layout->addWidget(split);
-
-    auto* left = new QWidget(split);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto [tab, split, left, leftLayout] = NewSplitTab();
     auto* yearRow = new QHBoxLayout;
     yearBox_ = Named(new QLineEdit(left), "Text1");
     yearBox_->setAlignment(Qt::AlignCenter);

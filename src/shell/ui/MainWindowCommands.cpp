@@ -18,6 +18,7 @@
 #include "shell/StoreCleanup.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/PrintGrid.h"
+#include "shell/ui/WindowFetch.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
 
@@ -33,17 +34,6 @@
 
 namespace pw {
 namespace {
-
-// The real-time download the race card asks for (data-mining forecasts).
-class WindowFetch : public RealTimeFetch {
-public:
-    explicit WindowFetch(std::function<void(std::string_view, std::string_view)> fetch)
-        : fetch_(std::move(fetch)) {}
-    void Fetch(std::string_view spec, std::string_view key) override { fetch_(spec, key); }
-
-private:
-    std::function<void(std::string_view, std::string_view)> fetch_;
-};
 
 // "yyyy/mm/dd" without its slashes.
 std::string DateDigitsOf(const std::string& text) {
@@ -268,9 +258,7 @@ void MainWindow::ShowRace(int row) {
             SetNewspaperTitle(QString::fromStdString(title));
             return;
         }
-        WindowFetch fetch([this](std::string_view spec, std::string_view fetchKey) {
-            Realtime(std::string(spec), std::string(fetchKey));
-        });
+        WindowFetch fetch(*this);
         kzRACE race(state_.DenDir, raceCardGrid(), pairGrid(), progress(), &fetch);
         race.RACE_VIEW(key);
         shown_ = {race.Baba(), race.Race(), race.Yobi()};

@@ -5,6 +5,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PrintGrid.h"
+#include "shell/ui/WindowFetch.h"
 #include "views/NewsGrid.h"
 #include "views/ViewPictures.h"
 #include "views/kzNEWS.h"
@@ -17,21 +18,6 @@
 #include <cstdlib>
 
 namespace pw::ui {
-namespace {
-
-// The real-time download of the main window, for the data-mining forecast.
-class WindowFetch : public RealTimeFetch {
-public:
-    explicit WindowFetch(MainWindow& window) : window_(window) {}
-    void Fetch(std::string_view spec, std::string_view key) override {
-        window_.Realtime(std::string(spec), std::string(key));
-    }
-
-private:
-    MainWindow& window_;
-};
-
-} // namespace
 
 void InstallNewspaperView(MainWindow& window) {
     window.extensions().newspaper = [&window](const std::string& key, bool eightRuns, Grid& grid,

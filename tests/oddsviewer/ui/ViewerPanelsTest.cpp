@@ -7,9 +7,9 @@
 
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
+#include "oddsviewer/ui/ViewerTestSupport.h"
 #include "oddsviewer/ui/frmODDS.h"
 #include "shell/GlobalState.h"
-#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -22,43 +22,9 @@
 
 using namespace pw;
 using namespace pw::ui;
+using namespace pw::test;
 
 namespace {
-
-const std::string kKey = "202405260611"; // Sunday 中山 11R
-
-class CountedMessages : public Messages {
-public:
-    void Show(std::string_view, MessageIcon) override { ++shown; }
-    bool Ask(std::string_view) override { return false; }
-    int shown = 0;
-};
-
-template <class T> T* Child(QWidget& w, const char* name) {
-    T* child = w.findChild<T*>(QString::fromUtf8(name));
-    if (!child) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
-// The text a grid widget shows in a cell; the header row is the widget's
-// header.
-QString Shown(GridView* view, int row, int col) {
-    if (row < view->grid().FixedRows()) {
-        return view->model().headerData(col, Qt::Horizontal).toString();
-    }
-    return view->model().index(view->model().ModelRow(row), col).data().toString();
-}
-
-// A left click on a cell of a grid widget, on its tab.
-void ClickCell(QTabWidget* tabs, int tab, GridView* view, int row, int col) {
-    tabs->setCurrentIndex(tab);
-    QApplication::processEvents();
-    const QModelIndex index = view->model().index(view->model().ModelRow(row), col);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
 
 // The row of a grid whose column `col` shows `text`; 0 when none does.
 int RowWith(GridView* view, int col, const QString& text) {
@@ -88,25 +54,14 @@ class ViewerPanelsTest : public QObject {
         return w;
     }
 
-    void PickRace(frmODDS& w) {
-        auto* races = Child<ListViewWidget>(w, "ListView2");
-        const auto row = w.lists().races.Find(kKey, RaceColumn::RaceKey);
-        QVERIFY(row.has_value());
-        emit races->itemClicked(static_cast<int>(*row));
-        QVERIFY(w.viewer().Race().Loaded());
-    }
-
 private slots:
     void initTestCase() {
         tmp_ = std::make_unique<test::TempDir>();
-        const std::string source = (tmp_->path() / "S").string();
-        home_ = (tmp_->path() / "H").string();
-        QCOMPARE(test::RunCli({"sample", source, "--date", "20240526"}).status, 0);
-        QCOMPARE(test::RunCli({"--home", home_, "jvlink", "source", source}).status, 0);
-        for (const char* spec : {"RACE", "RCVN"}) {
-            QCOMPARE(test::RunCli({"--home", home_, "download", spec}).status, 0);
+        home_ = test::DownloadSampleHome(*tmp_);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kKey}).status, 0);
+        QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kRaceKey}).status, 0);
         QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B13", "20240526"}).status, 0);
     }
 

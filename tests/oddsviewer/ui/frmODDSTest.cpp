@@ -7,10 +7,10 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "oddsviewer/ui/ViewerTestSupport.h"
 #include "records/vTan.h"
 #include "records/vWak.h"
 #include "shell/GlobalState.h"
-#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,43 +26,9 @@
 
 using namespace pw;
 using namespace pw::ui;
+using namespace pw::test;
 
 namespace {
-
-const std::string kKey = "202405260611"; // Sunday 中山 11R, post 14:55
-
-class QuietMessages : public Messages {
-public:
-    void Show(std::string_view, MessageIcon) override { ++shown; }
-    bool Ask(std::string_view) override { return false; }
-    int shown = 0;
-};
-
-template <class T> T* Child(QWidget& w, const char* name) {
-    T* child = w.findChild<T*>(QString::fromUtf8(name));
-    if (!child) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
-// The text a grid widget shows in a cell (grid row and column); the header
-// row is the widget's header.
-QString Shown(GridView* view, int row, int col) {
-    if (row < view->grid().FixedRows()) {
-        return view->model().headerData(col, Qt::Horizontal).toString();
-    }
-    return view->model().index(view->model().ModelRow(row), col).data().toString();
-}
-
-// A mouse click on a cell of a grid widget, on its tab.
-void ClickCell(QTabWidget* tabs, int tab, GridView* view, int row, int col) {
-    tabs->setCurrentIndex(tab);
-    QApplication::processEvents();
-    const QModelIndex index = view->model().index(view->model().ModelRow(row), col);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
 
 void TriggerMenu(QMainWindow& w, const QString& menu, const QString& item) {
     for (QAction* top : w.menuBar()->actions()) {
@@ -86,7 +52,7 @@ class frmODDSTest : public QObject {
     std::unique_ptr<test::TempDir> tmp_;
     std::string home_;
     GlobalState state_;
-    QuietMessages messages_;
+    CountedMessages messages_;
 
     QString printed_; // the title of the last printout
 
@@ -101,21 +67,12 @@ class frmODDSTest : public QObject {
         return w;
     }
 
-    // Clicks the race list row of the Sunday race.
-    void PickRace(frmODDS& w) {
-        auto* races = Child<ListViewWidget>(w, "ListView2");
-        const auto row = w.lists().races.Find(kKey, RaceColumn::RaceKey);
-        QVERIFY(row.has_value());
-        emit races->itemClicked(static_cast<int>(*row));
-        QVERIFY(w.viewer().Race().Loaded());
-    }
-
     // The win odds column of SummaryGrid(0) against the snapshot of a time.
     void ExpectWinOdds(frmODDS& w, const std::string& time, const QString& shownTime) {
         auto* status = w.findChild<StatusBarWidget*>();
         QCOMPARE(status->PanelText(1), QStringLiteral("単複枠　") + shownTime);
         vWak wak(state_.DenDir);
-        wak.Jv_Open_Time("ZO" + kKey, time);
+        wak.Jv_Open_Time("ZO" + kRaceKey, time);
         auto* summary = Child<GridView>(w, "SummaryGrid0");
         QCOMPARE(summary->model().rowCount(), w.viewer().Race().Runners());
         for (int h = 1; h <= w.viewer().Race().Runners(); ++h) {
@@ -126,15 +83,12 @@ class frmODDSTest : public QObject {
 private slots:
     void initTestCase() {
         tmp_ = std::make_unique<test::TempDir>();
-        const std::string source = (tmp_->path() / "S").string();
-        home_ = (tmp_->path() / "H").string();
-        QCOMPARE(test::RunCli({"sample", source, "--date", "20240526"}).status, 0);
-        QCOMPARE(test::RunCli({"--home", home_, "jvlink", "source", source}).status, 0);
-        for (const char* spec : {"RACE", "RCVN"}) {
-            QCOMPARE(test::RunCli({"--home", home_, "download", spec}).status, 0);
+        home_ = test::DownloadSampleHome(*tmp_);
+        if (QTest::currentTestFailed()) {
+            return;
         }
         for (int i = 0; i < 3; ++i) { // snapshots of 13:55, 14:25, 14:45
-            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kKey}).status, 0);
+            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kRaceKey}).status, 0);
         }
     }
 
@@ -232,7 +186,7 @@ private slots:
         auto w = Open();
         PickRace(*w);
         vTan tan(state_.DenDir);
-        tan.Jv_Open_AUTO("SO" + kKey);
+        tan.Jv_Open_AUTO("SO" + kRaceKey);
         auto* exacta = Child<GridView>(*w, "OddsGrid3");
         TriggerMenu(*w, QStringLiteral("馬単(&S)"), QStringLiteral("標準"));
         QCOMPARE(w->rightTab()->currentIndex(), int(frmODDS::TabExacta));
