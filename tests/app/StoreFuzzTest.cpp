@@ -338,6 +338,9 @@ TEST(StoreFuzz, DamagedSourcesNeverThrowEscapeOrStoreBrokenRecords) {
         }
     }
     EXPECT_GT(i, 0);
+    if (seconds > 0) {
+        std::printf("store fuzz: %ld iterations\n", i);
+    }
 }
 
 } // namespace

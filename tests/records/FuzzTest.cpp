@@ -340,7 +340,8 @@ TEST(Fuzz, DamagedRecordsNeverCrashAnyRecordClass) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         long budget = iterations > 0 ? iterations : kIterations / target.weight;
         size_t read = 0;
-        for (long i = 0; seconds > 0 ? std::chrono::steady_clock::now() < deadline : i < budget; ++i) {
+        long i = 0;
+        for (; seconds > 0 ? std::chrono::steady_clock::now() < deadline : i < budget; ++i) {
             std::string bytes;
             for (int l = Pick(rng, 1, target.maxLines); l > 0; --l) {
                 bytes += lines[static_cast<size_t>(Pick(rng, 0, static_cast<int>(lines.size()) - 1))];
@@ -362,8 +363,8 @@ TEST(Fuzz, DamagedRecordsNeverCrashAnyRecordClass) {
             }
         }
         EXPECT_GT(read, 0u);
-        if (std::getenv("PW_FUZZ_VERBOSE")) {
-            std::printf("%-12s %6.0f ms\n", target.name,
+        if (seconds > 0 || std::getenv("PW_FUZZ_VERBOSE")) {
+            std::printf("%-12s %8ld iterations %8.0f ms\n", target.name, i,
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                             .count());
         }
