@@ -36,10 +36,11 @@ echo "== plain-code suite under the sanitizers"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
 # The fuzz drivers: program, test filter, and the variable that gives its
-# time. The record fuzzer's time counts per record class.
+# time. The record and bet-file fuzzers count their time per record class or reader.
 drivers=(
     "test_records Fuzz.* PW_FUZZ_SECONDS 17"
     "test_app StoreFuzz.* PW_STORE_FUZZ_SECONDS 1"
+    "test_betting Fuzz.* PW_FUZZ_SECONDS 2"
 )
 share=$((budget / ${#drivers[@]}))
 for d in "${drivers[@]}"; do

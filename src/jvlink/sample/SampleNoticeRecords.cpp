@@ -29,7 +29,11 @@ const Horse& HorseOf(const SampleWeek& w, const Runner& r) {
 
 std::string AvRecord(const SampleWeek& w, const Race& race, const Runner& r) {
     RecordBuilder b = Notice("AV", race, race.changeAt);
-    b.SetNum("馬番", r.horseNumber).Set("馬名", HorseOf(w, r).name).Set("事由区分", "001");
+    // 事由区分: "001" illness, "002" accident, "003" other; the sample
+    // spreads its scratches over the three.
+    static constexpr const char* kReasons[] = {"001", "002", "003"};
+    b.SetNum("馬番", r.horseNumber).Set("馬名", HorseOf(w, r).name);
+    b.Set("事由区分", kReasons[static_cast<size_t>(r.horseNumber) % 3]);
     return std::move(b).Line();
 }
 
@@ -57,7 +61,8 @@ std::string CcRecord(const Race& race) {
     RecordBuilder b = Notice("CC", race, race.changeAt);
     b.SetNum("変更後距離", race.card.distance).SetNum("変更後トラックコード", race.card.trackCode);
     b.SetNum("変更前距離", race.formerDistance).SetNum("変更前トラックコード", race.formerTrackCode);
-    b.SetNum("事由区分", 1);
+    // 事由区分: 1 strong wind, 2 typhoon, 3 snow, 4 other.
+    b.SetNum("事由区分", race.card.raceNo % 4 + 1);
     return std::move(b).Line();
 }
 
