@@ -37,6 +37,12 @@ for spec in RACE RCVN BLOD; do
   $cli --home "$home" download "$spec"
 done
 $cli --home "$home" racelist
+# The sample's vote logs, as the outside voting tool leaves them, for the
+# note-bet window (logs already in the home's log folder are kept).
+if compgen -G "$source/LOG/*.log" >/dev/null; then
+  mkdir -p "$home/LOG"
+  cp -n "$source/LOG/"*.log "$home/LOG/"
+fi
 # The Saturday's race pages, for the program's page browser.
 saturday="$($cli --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
 if [ -n "$saturday" ]; then
