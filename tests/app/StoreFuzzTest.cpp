@@ -4,8 +4,8 @@
 // CP932, lost CR LF, NUL bytes, path characters in key fields, empty and
 // very long files), downloaded (RACE, RCVN, BLOD, the race's odds), listed,
 // written as a race page and shown as a race card. Nothing may throw, no file
-// may appear outside the home and source folders, and (PW_STORE_FUZZ_RECORDS=1)
-// every store file must hold whole records only.
+// may appear outside the home and source folders, and every store file must
+// hold whole records only.
 //
 // The default run takes a fixed number of iterations with a fixed seed.
 // PW_STORE_FUZZ_SECONDS=s runs for s seconds with a seed from the clock
@@ -264,11 +264,6 @@ TEST(StoreFuzz, DamagedSourcesNeverThrowEscapeOrStoreBrokenRecords) {
     if (seed != 0) {
         std::printf("store fuzz seed %llu\n", static_cast<unsigned long long>(seed));
     }
-    // The check that every store file holds whole records only runs on
-    // request (PW_STORE_FUZZ_RECORDS=1) until the source-folder JV-Link
-    // refuses a served line that lost its CR LF; such a line is stored
-    // joined to the next one.
-    const bool wholeRecords = EnvNumber("PW_STORE_FUZZ_RECORDS") != 0;
     Rng rng(seed ? seed : 20240525);
     const RaceSource& source = Source();
     std::vector<std::string> names;
@@ -318,7 +313,7 @@ TEST(StoreFuzz, DamagedSourcesNeverThrowEscapeOrStoreBrokenRecords) {
                 }
             }
         }
-        if (failure.empty() && wholeRecords) {
+        if (failure.empty()) {
             for (const std::string& name : FilesUnder(home / "DEN")) {
                 const fs::path file = home / "DEN" / name;
                 if (fs::is_regular_file(file) && (name.ends_with(".txt") || name.ends_with(".odz"))) {
