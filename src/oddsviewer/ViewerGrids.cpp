@@ -1,5 +1,7 @@
 #include "oddsviewer/ViewerGrids.h"
 
+#include "prediction/PairHits.h"
+
 #include <string>
 
 namespace pw {
@@ -99,19 +101,14 @@ void EmptyToHeader(Grid& grid) {
 }
 
 std::optional<Colour> RankColour(int rank) {
+    // The first three take the finishing colours; 4th and 5th have their own.
     switch (rank) {
-    case 1:
-        return Colours::Pink;
-    case 2:
-        return Colours::LightCyan;
-    case 3:
-        return Colours::LightYellow;
     case 4:
         return Colours::LightGreen;
     case 5:
         return Colours::Grey;
     default:
-        return std::nullopt;
+        return PlaceColour(rank);
     }
 }
 
