@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace pw::ui {
 
 ListViewWidget::ListViewWidget(QWidget* parent) : QTreeView(parent), model_(own_) {
@@ -101,9 +103,20 @@ void ListViewWidget::SelectionChanged() {
     }
 }
 
+void ListViewWidget::mousePressEvent(QMouseEvent* event) {
+    // A press begins a new click: a release lost while the window was busy
+    // with a double click must not swallow it.
+    afterDoubleClick_ = false;
+    QTreeView::mousePressEvent(event);
+}
+
 void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The release that ends a double click is no click of its own.
+    if (std::exchange(afterDoubleClick_, false)) {
         return;
     }
     QModelIndex index = indexAt(event->position().toPoint());
@@ -113,9 +126,9 @@ void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     int row = index.row();
     list_->Select(static_cast<size_t>(row));
     if (toggleOnClick_ && list_->CheckBoxes()) {
-        list_->SetChecked(static_cast<size_t>(row), !list_->Checked(static_cast<size_t>(row)));
-        QModelIndex first = model_.index(row, 0);
-        emit model_.dataChanged(first, first, {Qt::CheckStateRole});
+        bool before = list_->Checked(static_cast<size_t>(row));
+        clickToggled_ = ClickToggle{row, before};
+        SetCheck(row, !before);
     }
     emit itemClicked(row);
 }
@@ -123,10 +136,24 @@ void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid()) {
-        list_->Select(static_cast<size_t>(index.row()));
-        emit itemDoubleClicked(index.row());
+    // The first click of the pair toggled the check box: a double click
+    // leaves it as it was before.
+    std::optional<ClickToggle> toggled = std::exchange(clickToggled_, std::nullopt);
+    if (!index.isValid()) {
+        return;
     }
+    afterDoubleClick_ = true;
+    if (toggled && toggled->row == index.row()) {
+        SetCheck(toggled->row, toggled->before);
+    }
+    list_->Select(static_cast<size_t>(index.row()));
+    emit itemDoubleClicked(index.row());
+}
+
+void ListViewWidget::SetCheck(int row, bool on) {
+    list_->SetChecked(static_cast<size_t>(row), on);
+    QModelIndex first = model_.index(row, 0);
+    emit model_.dataChanged(first, first, {Qt::CheckStateRole});
 }
 
 } // namespace pw::ui

@@ -31,6 +31,7 @@ public:
 
     // When on, a click anywhere on a row toggles its check box (and the box
     // itself no longer toggles on its own, so a click never counts twice).
+    // A double click leaves the check box as it was before its first click.
     void SetToggleCheckOnClick(bool on);
 
     // Sorts by a column and shows the result.
@@ -39,7 +40,8 @@ public:
     int Pixels(double twips) const;
 
 signals:
-    // A click on a row (after the selection and any check toggle).
+    // A click on a row (after the selection and any check toggle); the
+    // second click of a double click is none.
     void itemClicked(int row);
     void itemDoubleClicked(int row);
     void headerClicked(int column);
@@ -47,6 +49,7 @@ signals:
     void checksChanged();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -54,11 +57,20 @@ private:
     void ApplyColumns();
     void SyncSelection();
     void SelectionChanged();
+    void SetCheck(int row, bool on);
+
+    // The check box the last click toggled, and its state before.
+    struct ClickToggle {
+        int row;
+        bool before;
+    };
 
     ListView own_;
     ListView* list_ = &own_;
     ListModel model_;
     bool toggleOnClick_ = false;
+    std::optional<ClickToggle> clickToggled_;
+    bool afterDoubleClick_ = false; // the next release ends a double click
 };
 
 } // namespace pw::ui

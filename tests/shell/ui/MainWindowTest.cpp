@@ -13,10 +13,13 @@
 #include "shell/InstanceLock.h"
 #include "shell/Profile.h"
 #include "support/TestSupport.h"
+#include "views/ui/NewspaperView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -198,6 +201,54 @@ private slots:
                           pairs->visualRect(pairs->model().index(0, 2)).center());
         QVERIFY(w.pairGrid().IsPicked(1, 3));
         QVERIFY(!w.pairGrid().IsPicked(1, 2));
+    }
+
+    // A double click shows the race and leaves its check box as it was,
+    // with or without the newspaper; a single click toggles it. The clicks
+    // come as the window system sends them: press, release, press, double
+    // click, with the last release already queued while the double click's
+    // command runs.
+    void doubleClickLeavesTheCheckBox_data() {
+        QTest::addColumn<bool>("newspaper");
+        QTest::newRow("race card") << false;
+        QTest::newRow("newspaper") << true;
+    }
+    void doubleClickLeavesTheCheckBox() {
+        QFETCH(bool, newspaper);
+        Program p(home_);
+        MainWindow& w = *p.window;
+        ui::InstallNewspaperView(w);
+        w.resize(1280, 860);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        p.Find<QCheckBox>("chkNews")->setChecked(newspaper);
+        auto* races = p.Find<ui::ListViewWidget>("ListView2");
+        QWidget* viewport = races->viewport();
+        ListView& list = w.lists().races;
+        auto at = [&](int row) { return races->visualRect(races->model()->index(row, 3)).center(); };
+        auto doubleClick = [&](QPoint pos) {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, pos);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, pos);
+            QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseButtonRelease, pos,
+                                                                  viewport->mapToGlobal(pos), Qt::LeftButton,
+                                                                  Qt::NoButton, Qt::NoModifier));
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, pos);
+            QCoreApplication::processEvents();
+        };
+        for (bool before : {true, false}) {
+            list.SetChecked(2, before);
+            races->RefreshRows();
+            doubleClick(at(2));
+            QVERIFY(w.tabs()->isEnabled());
+            QCOMPARE(list.Checked(2), before);
+            QVERIFY((newspaper ? w.newspaperGrid() : w.raceCardGrid()).DataRows() > 0);
+            w.tabs()->setCurrentIndex(1);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at(2));
+            QCOMPARE(list.Checked(2), !before);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at(3));
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at(2));
+            QCOMPARE(list.Checked(2), before);
+        }
     }
 
     void racePagesAreWrittenForTheCheckedRaces() {
