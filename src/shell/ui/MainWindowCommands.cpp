@@ -214,6 +214,8 @@ void MainWindow::Predict(int mode) {
         html.Yosou(mode);
         grid4_->Refresh();
         listView2_->RefreshRows();
+        // The grid's tab, "総賞金ベース予想".
+        tabs_->setCurrentIndex(3);
     });
 }
 

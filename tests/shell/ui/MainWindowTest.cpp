@@ -251,6 +251,25 @@ private slots:
         }
     }
 
+    // "指定レース予想" and "全レース予想" fill the prediction grid and show
+    // its tab.
+    void predictionsShowThePredictionTab() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        ListView& races = w.lists().races;
+        races.SetAllChecked(false);
+        races.SetChecked(1, true);
+        w.tabs()->setCurrentIndex(1);
+        p.Find<QPushButton>("cmdYosou_0")->click();
+        QCOMPARE(w.tabs()->currentIndex(), 3);
+        QCOMPARE(w.predictionGrid().Rows(), static_cast<int>(races.Count()) + 1);
+        QVERIFY(!races.Checked(1));
+        w.tabs()->setCurrentIndex(1);
+        p.Find<QPushButton>("cmdYosou_1")->click();
+        QCOMPARE(w.tabs()->currentIndex(), 3);
+        QVERIFY(w.tabs()->isEnabled());
+    }
+
     void racePagesAreWrittenForTheCheckedRaces() {
         Program p(home_);
         MainWindow& w = *p.window;
