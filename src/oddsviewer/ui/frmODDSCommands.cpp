@@ -115,6 +115,10 @@ void frmODDS::ShowNewspaper() {
     JvNews view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
     view.RACE_VIEW(form, viewer_.Race().RaceKey(), state_.AppSettings.chkNews38 != 0 ? 1 : 0);
     newsGrid_->Refresh();
+    // The race's caption replaces the tab's help text; the printout takes it as its title.
+    if (!form.caption.empty()) {
+        labelUMA_->setText(QString::fromStdString(form.caption));
+    }
 }
 
 void frmODDS::ShowPedigree() {
@@ -128,6 +132,9 @@ void frmODDS::ShowPedigree() {
     JvPED2 view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
     view.RACE_VIEW("", viewer_.Race().RaceKey(), grid, label);
     pedigreeGrid_->Refresh();
+    if (!label.empty()) {
+        labelPED_->setText(QString::fromStdString(label));
+    }
 }
 
 } // namespace pw

@@ -212,6 +212,36 @@ private slots:
         QVERIFY(!exacta->grid().IsPicked(row, 1));
     }
 
+    // "表示" on the newspaper and pedigree tabs puts the race's title over
+    // the grid, and "プリント" prints the grid under that title.
+    void newspaperAndPedigreePrintUnderTheRaceTitle_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("newspaper") << int(frmODDS::TabNews) << "CommandUMA_0"
+                                   << "CommandUMA_1"
+                                   << "LabelUMA";
+        QTest::newRow("pedigree") << int(frmODDS::TabPedigree) << "CommandPED_0"
+                                  << "CommandPED_1"
+                                  << "LabelPED";
+    }
+    void newspaperAndPedigreePrintUnderTheRaceTitle() {
+        QFETCH(int, tab);
+        QFETCH(QString, show);
+        QFETCH(QString, print);
+        QFETCH(QString, label);
+        auto w = Open();
+        PickRace(*w);
+        w->rightTab()->setCurrentIndex(tab);
+        Child<QPushButton>(*w, show.toUtf8().constData())->click();
+        printed_.clear();
+        Child<QPushButton>(*w, print.toUtf8().constData())->click();
+        QVERIFY2(printed_.contains(QStringLiteral("中山 11R")), qPrintable(printed_));
+        QVERIFY(!printed_.contains(QStringLiteral("プリントは用紙Ａ４使用します")));
+        QCOMPARE(Child<QLabel>(*w, label.toUtf8().constData())->text(), printed_);
+    }
+
     void downloadFetchesTheRacesOdds() {
         auto w = Open();
         Child<QRadioButton>(*w, "Option2_0")->click();
