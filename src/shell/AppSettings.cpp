@@ -34,6 +34,18 @@ std::string NewSettingsText() {
     return text;
 }
 
+std::string FolderOfSetting(std::string_view value, std::string_view home, size_t index) {
+    std::string folder = WithSlash(value);
+    if (folder == "/") {
+        return WithSlash(HomePath(home, Upper(FolderNames.at(index))));
+    }
+    if (folder.front() != '/') {
+        // A relative folder lies under the home folder, wherever the program was started.
+        return HomePath(home, folder);
+    }
+    return folder;
+}
+
 AppSettings LoadSettings(const std::string& iniPath, const std::string& home) {
     std::error_code ec;
     if (!std::filesystem::exists(iniPath, ec)) {
@@ -41,15 +53,8 @@ AppSettings LoadSettings(const std::string& iniPath, const std::string& home) {
     }
     AppSettings s;
     for (size_t i = 0; i < FolderNames.size(); ++i) {
-        std::string folder =
-            WithSlash(ReadIni(iniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir"));
-        if (folder == "/") {
-            folder = WithSlash(HomePath(home, Upper(FolderNames[i])));
-        } else if (folder.front() != '/') {
-            // A relative folder lies under the home folder, wherever the program was started.
-            folder = HomePath(home, folder);
-        }
-        s.Folder[i] = folder;
+        s.Folder[i] =
+            FolderOfSetting(ReadIni(iniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir"), home, i);
     }
     s.OdzSave = ReadIniInteger(iniPath, SectionOddsDownLoad, "OdzSave");
     s.chkNews = ReadIniInteger(iniPath, SectionNewsViewer, "chkNews");

@@ -32,8 +32,13 @@ inline constexpr std::array<std::string_view, 5> FolderNames = {"Den", "Txt", "H
 inline constexpr std::array<std::string_view, 6> OddsModeKeys = {"Wak",    "Uma",    "Wide",
                                                                  "UmaTan", "SanFuk", "SanTan"};
 
+// The folder of index 0..4 that a folder setting names: "" or "/" alone is
+// the default folder, the name in capitals under the home folder; a relative
+// folder lies under the home folder. Ends with "/"; never empty, never "/".
+std::string FolderOfSetting(std::string_view value, std::string_view home, size_t index);
+
 struct AppSettings {
-    std::array<std::string, 5> Folder; // each ends with "/"; empty only when the user declined a folder
+    std::array<std::string, 5> Folder; // each ends with "/" (FolderOfSetting)
     int16_t FormTab = 0;
     int16_t chkNews = 0;
     int16_t chkNews38 = 0;
@@ -48,9 +53,8 @@ struct AppSettings {
 
 // Reads the start-up settings (the five folders, OdzSave, chkNews, chkNews38,
 // Money) from the settings file of the home folder, first creating the file
-// with its six empty sections when it is missing. A folder that is missing,
-// empty or "/" becomes the default folder under the home folder, and a
-// relative folder is taken relative to the home folder; a Money
+// with its six empty sections when it is missing. The folders follow
+// FolderOfSetting; a Money
 // amount that is missing, not a number, zero or negative becomes "1". Creates
 // no data folder. Throws std::runtime_error naming the file when a missing
 // settings file cannot be created.

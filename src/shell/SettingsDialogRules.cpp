@@ -57,22 +57,25 @@ std::string CreateFolderQuestion(std::string_view folder) {
 }
 
 void ApplyFolderRows(const std::array<std::string, 5>& rowTexts, GlobalState& state, Messages& messages) {
+    // The keys' values; "" stands for the default folder.
+    std::array<std::string, 5> keys;
     for (size_t i = 0; i < rowTexts.size(); ++i) {
-        std::string value = FolderRowValue(rowTexts[i]);
-        if (!value.empty() && !FolderExists(value)) {
-            if (messages.Ask(CreateFolderQuestion(value))) {
-                MakeFolderTree(value);
-            } else {
-                value.clear();
+        const std::string value = FolderRowValue(rowTexts[i]);
+        if (!value.empty()) {
+            const std::string folder = FolderOfSetting(value, state.Home, i);
+            if (FolderExists(folder)) {
+                keys[i] = folder;
+            } else if (messages.Ask(CreateFolderQuestion(folder))) {
+                MakeFolderTree(folder);
+                keys[i] = folder;
             }
         }
-        state.AppSettings.Folder[i] = value;
+        state.AppSettings.Folder[i] = FolderOfSetting(keys[i], state.Home, i);
     }
     CopyFolders(state);
     for (size_t i = 0; i < FolderNames.size(); ++i) {
         try {
-            WriteIni(state.IniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir",
-                     state.AppSettings.Folder[i]);
+            WriteIni(state.IniPath, SectionDirectory, std::string(FolderNames[i]) + "Dir", keys[i]);
         } catch (const std::runtime_error&) {
             // A key that cannot be written keeps its old value; the folder
             // still applies for this run.

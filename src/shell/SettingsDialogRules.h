@@ -41,12 +41,15 @@ std::string FolderRowValue(std::string_view text);
 // The question asked before a missing folder is created.
 std::string CreateFolderQuestion(std::string_view folder);
 
-// "OK": for each row in order, the row's value; a value naming no existing
-// folder is created (MakeFolderTree) when messages answers the question with
-// yes and becomes "" when it answers no. The values are stored as the
-// folders of the settings record, copied into the folder variables and
-// written as the five folder keys of the settings file; a key that cannot be
-// written is skipped (the others are still written).
+// "OK": for each row in order, the folder the row's value names (a relative
+// folder under the home folder, FolderOfSetting); a folder that does not
+// exist is created (MakeFolderTree) when messages answers the question with
+// yes. An empty row, and a folder the user declined to create, give the
+// default folder under the home folder and an empty key, so the program never
+// works in a folder nobody chose. The folders are stored in the settings
+// record, copied into the folder variables and written as the five folder
+// keys of the settings file; a key that cannot be written is skipped (the
+// others are still written).
 void ApplyFolderRows(const std::array<std::string, 5>& rowTexts, GlobalState& state, Messages& messages);
 
 } // namespace pw

@@ -77,8 +77,10 @@ TEST(SettingsDialogRules, YesCreatesTheMissingFolderAndStoresIt) {
     EXPECT_EQ(s.state.AppSettings.Folder[0], missing);
     EXPECT_EQ(s.state.DenDir, missing);
     EXPECT_EQ(s.state.TxtDir, s.Folder("TXT"));
-    EXPECT_EQ(s.state.HtmDir, "");
-    EXPECT_EQ(s.state.BetDir, "");
+    // Empty rows and "/" alone: the default folders, never the root.
+    EXPECT_EQ(s.state.HtmDir, s.Folder("HTM"));
+    EXPECT_EQ(s.state.BetDir, s.Folder("BET"));
+    EXPECT_EQ(s.state.AppSettings.Folder[3], s.Folder("BET"));
     EXPECT_EQ(s.state.LogDir, s.Folder("LOG"));
     EXPECT_EQ(ReadIni(s.state.IniPath, "Dir Directory", "DenDir"), missing);
     EXPECT_EQ(ReadIni(s.state.IniPath, "Dir Directory", "TxtDir"), s.Folder("TXT"));
@@ -86,7 +88,7 @@ TEST(SettingsDialogRules, YesCreatesTheMissingFolderAndStoresIt) {
     EXPECT_EQ(ReadIni(s.state.IniPath, "Dir Directory", "LogDir"), s.Folder("LOG"));
 }
 
-TEST(SettingsDialogRules, NoStoresAnEmptyFolderAndTheDefaultReturnsAtTheNextStart) {
+TEST(SettingsDialogRules, NoKeepsTheDefaultFolderForThisRunAndTheNext) {
     Session s;
     const std::string missing = s.Folder("nowhere");
     Answering no(false);
@@ -95,14 +97,41 @@ TEST(SettingsDialogRules, NoStoresAnEmptyFolderAndTheDefaultReturnsAtTheNextStar
     ApplyFolderRows(rows, s.state, no);
 
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_EQ(s.state.AppSettings.Folder[2], "");
-    EXPECT_EQ(s.state.HtmDir, "");
+    EXPECT_EQ(s.state.AppSettings.Folder[2], s.Folder("HTM"));
+    EXPECT_EQ(s.state.HtmDir, s.Folder("HTM"));
     EXPECT_EQ(ReadIni(s.state.IniPath, "Dir Directory", "HtmDir"), "");
     // The other rows named default folders that did not exist yet: asked too, declined too.
     EXPECT_EQ(no.asked.size(), 5u);
 
     GlobalState next = StartSession(s.dir.path().string());
     EXPECT_EQ(next.HtmDir, s.Folder("HTM"));
+}
+
+TEST(SettingsDialogRules, ARelativeFolderLiesUnderTheHomeNowAndAtTheNextStart) {
+    Session s;
+    Answering yes(true);
+    std::array<std::string, 5> rows = s.state.AppSettings.Folder;
+    rows[1] = "  texts/day ";
+    ApplyFolderRows(rows, s.state, yes);
+
+    EXPECT_EQ(yes.asked.at(1), CreateFolderQuestion(s.Folder("texts/day")));
+    EXPECT_TRUE(std::filesystem::is_directory(s.Folder("texts/day")));
+    EXPECT_EQ(s.state.TxtDir, s.Folder("texts/day"));
+    EXPECT_EQ(StartSession(s.dir.path().string()).TxtDir, s.Folder("texts/day"));
+}
+
+TEST(SettingsDialogRules, FolderSettingsNeverNameTheRoot) {
+    const struct {
+        const char* value;
+        size_t index;
+        const char* folder;
+    } cases[] = {
+        {"", 0, "/h/DEN/"},     {"/", 2, "/h/HTM/"},        {"rel", 1, "/h/rel/"},
+        {"a/b/", 4, "/h/a/b/"}, {"/data/x", 3, "/data/x/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FolderOfSetting(c.value, "/h", c.index), c.folder) << "'" << c.value << "'";
+    }
 }
 
 TEST(SettingsDialogRules, UnwritableSettingsFileStillAppliesTheFolders) {

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(ReadIni(state.IniPath, "Dir Directory", "DenDir"), missing);
     }
 
-    void okAfterNoStoresAnEmptyFolder() {
+    void okAfterNoKeepsTheDefaultFolder() {
         test::TempDir dir;
         GlobalState state = StartSession(dir.path().string());
         for (const std::string& folder : state.AppSettings.Folder) {
@@ -149,8 +149,9 @@ private slots:
 
         QCOMPARE(no.asked.size(), size_t(1));
         QVERIFY(!std::filesystem::exists(missing));
-        QCOMPARE(state.LogDir, std::string());
-        QCOMPARE(state.AppSettings.Folder[4], std::string());
+        // The default folder, not an empty one that would name the root.
+        QCOMPARE(state.LogDir, Folder(dir, "LOG"));
+        QCOMPARE(state.AppSettings.Folder[4], Folder(dir, "LOG"));
         QCOMPARE(ReadIni(state.IniPath, "Dir Directory", "LogDir"), std::string());
         QCOMPARE(state.DenDir, Folder(dir, "DEN"));
     }
