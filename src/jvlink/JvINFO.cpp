@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kBufferSize = 120000;
 
+// Panel 5 at the end: "ダウンロード終了" only when the list was written.
+std::string EndText(const DownloadResult& result) {
+    return result.Ok() ? "ダウンロード終了" : result.detail;
+}
+
 } // namespace
 
 std::string InfoFromTime(std::chrono::year_month_day today) {
@@ -40,7 +45,7 @@ DownloadResult JvINFO::JvOpen(std::chrono::year_month_day today) {
         } catch (const std::exception& e) {
             result = {DownloadStatus::FileError, 0, e.what()};
         }
-        progress_.SetText(5, "ダウンロード終了");
+        progress_.SetText(5, EndText(result));
         return result;
     }
     if (r != 0) {
@@ -73,7 +78,7 @@ DownloadResult JvINFO::JvOpen(std::chrono::year_month_day today) {
         result = ReadLoop();
     }
     jv_.JVClose();
-    progress_.SetText(5, "ダウンロード終了");
+    progress_.SetText(5, EndText(result));
     return result;
 }
 

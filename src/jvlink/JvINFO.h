@@ -24,7 +24,9 @@ public:
     // One complete download. Jvinfo.txt is replaced by the RA records in the
     // order they arrive, one per line; the rest of a downloaded file is
     // skipped as soon as a record of another kind arrives. A week without
-    // races (no data) leaves an empty file. Progress texts go to panel 5.
+    // races (no data) leaves an empty file. Progress texts go to panel 5,
+    // which ends with "ダウンロード終了" when the list was written and with
+    // what went wrong otherwise.
     DownloadResult JvOpen();
     DownloadResult JvOpen(std::chrono::year_month_day today);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace pw::test {
 namespace {
@@ -81,7 +82,7 @@ TEST(InfoDownload, OpenAndStatusErrorsKeepTheOldList) {
         DownloadResult r = f.Run({Rec(Ra("01"))});
         EXPECT_EQ(r.status, DownloadStatus::StatusFailed);
         EXPECT_EQ(f.jv.reads, 0);
-        EXPECT_EQ(f.progress.panel5.back(), "ダウンロード終了");
+        EXPECT_EQ(f.progress.panel5.back(), r.detail); // not "ダウンロード終了"
         EXPECT_EQ(ReadBytes(f.info), "last week\r\n");
     }
 }
@@ -92,6 +93,20 @@ TEST(InfoDownload, DamagedFileIsDeletedAndEndsTheList) {
     EXPECT_EQ(r.status, DownloadStatus::DamagedFile);
     EXPECT_EQ(f.jv.deleted, std::vector<std::string>{"RAVM.jvd"});
     EXPECT_EQ(ReadBytes(f.info), Ra("01"));
+    EXPECT_FALSE(f.progress.Shown5("ダウンロード終了"));
+    EXPECT_EQ(f.progress.panel5.back(), r.detail);
+}
+
+TEST(InfoDownload, AListThatCannotBeWrittenIsNoSuccess) {
+    for (int openResult : {0, -1}) {
+        Fixture f;
+        std::filesystem::create_directory(f.info); // a folder in the list's way
+        f.jv.openResult = openResult;
+        DownloadResult r = f.Run({Rec(Ra("01"))});
+        EXPECT_EQ(r.status, DownloadStatus::FileError) << openResult;
+        EXPECT_FALSE(f.progress.Shown5("ダウンロード終了")) << openResult;
+        EXPECT_EQ(f.progress.panel5.back(), r.detail) << openResult;
+    }
 }
 
 } // namespace

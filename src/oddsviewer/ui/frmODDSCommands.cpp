@@ -3,6 +3,7 @@
 
 #include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
+#include "jvlink/DownloadReport.h"
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvODDS.h"
 #include "jvlink/SourceJvLink.h"
@@ -69,16 +70,19 @@ void frmODDS::Download() {
     const std::pair<const char*, std::string> requests[] = {
         {"0B30", race.RaceKey()}, {"0B11", date}, {"0B12", date}, {"0B13", date}, {"0B14", date}};
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    DownloadReport report;
     for (const auto& [spec, key] : requests) {
         progress.SetText(4, std::string(spec) + " " + key);
         progress.Pump();
         JvODDS odds(*jv, progress, state_.DenDir, state_.AppSettings.OdzSave);
-        odds.JvOpen(spec, key);
+        report.Add(odds.JvOpen(spec, key));
     }
     QApplication::restoreOverrideCursor();
     LoadAndRefresh(race.RaceKey(), race.RaceNo());
     labelJV_[0]->clear();
     labelJV_[1]->clear();
+    // A failed request stays in the progress labels and is shown once.
+    report.Show(progress, messages());
 }
 
 void frmODDS::PrintPicture(ui::GridView* view, const QString& title) {

@@ -11,6 +11,7 @@
 
 #include "controls/Grid.h"
 #include "controls/ListView.h"
+#include "jvlink/JvKAISAI.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/RaceRequests.h"
 #include "shell/GlobalState.h"
@@ -44,6 +45,7 @@ class QToolBar;
 
 namespace pw {
 
+class DownloadReport;
 class JvLink;
 class Shell;
 
@@ -175,7 +177,7 @@ public:
     // real-time download of a data spec and key, for the views the window
     // runs.
     Progress& progress();
-    void Realtime(const std::string& spec, const std::string& key);
+    DownloadResult Realtime(const std::string& spec, const std::string& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -202,11 +204,13 @@ private:
     // runs is refused.
     void Locked(const std::function<void()>& body);
     void MakeStoreFolders(bool withRcov);
-    void MeetingDownload(const char* spec);
-    void RunRequests(const std::vector<RealtimeRequest>& requests);
+    // The downloads of the commands; each notes its result in the report the
+    // command shows when it ends.
+    void MeetingDownload(const char* spec, DownloadReport& report);
+    void RunRequests(const std::vector<RealtimeRequest>& requests, DownloadReport& report);
+    void FetchRaceListNow(DownloadReport& report);
     void ListMeetingsNow();
     void RefreshYearNow();
-    void FetchRaceListNow();
     Shell* DesktopShell();
     void ClickPairGrid(int row, int col);
     void OpenSettingsDialog();

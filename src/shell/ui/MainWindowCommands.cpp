@@ -5,6 +5,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "jvlink/DownloadReport.h"
 #include "jvlink/JvINFO.h"
 #include "jvlink/JvKAISAI.h"
 #include "jvlink/JvODDS.h"
@@ -75,21 +76,24 @@ void MainWindow::MakeStoreFolders(bool withRcov) {
     }
 }
 
-void MainWindow::MeetingDownload(const char* spec) {
-    JvKAISAI kaisai(jv_, progress(), messages(), state_.DenDir);
-    kaisai.JvOpen(spec);
+void MainWindow::MeetingDownload(const char* spec, DownloadReport& report) {
+    // The download shows its file errors itself; the report does not repeat them.
+    ErrorCountingMessages counted(messages());
+    JvKAISAI kaisai(jv_, progress(), counted, state_.DenDir);
+    report.Add(kaisai.JvOpen(spec));
+    report.NoteShownErrors(counted.Errors());
 }
 
-void MainWindow::Realtime(const std::string& spec, const std::string& key) {
+DownloadResult MainWindow::Realtime(const std::string& spec, const std::string& key) {
     JvODDS odds(jv_, progress(), state_.DenDir, state_.AppSettings.OdzSave);
-    odds.JvOpen(spec, key);
+    return odds.JvOpen(spec, key);
 }
 
-void MainWindow::RunRequests(const std::vector<RealtimeRequest>& requests) {
+void MainWindow::RunRequests(const std::vector<RealtimeRequest>& requests, DownloadReport& report) {
     int done = 0;
     for (const RealtimeRequest& r : requests) {
         status_->ShowProgress(done++, static_cast<int>(requests.size()));
-        Realtime(r.spec, r.key);
+        report.Add(Realtime(r.spec, r.key));
     }
     status_->ShowProgress(done, static_cast<int>(requests.size()));
 }
@@ -101,9 +105,9 @@ void MainWindow::ListMeetingsNow() {
     status_->Refresh();
 }
 
-void MainWindow::FetchRaceListNow() {
+void MainWindow::FetchRaceListNow(DownloadReport& report) {
     JvINFO info(jv_, progress(), state_.Home);
-    info.JvOpen();
+    report.Add(info.JvOpen());
 }
 
 void MainWindow::ReloadMeetings() {
@@ -116,16 +120,20 @@ void MainWindow::ReloadMeetings() {
 void MainWindow::FetchRaceList() {
     Locked([this] {
         MakeStoreFolders(true);
-        FetchRaceListNow();
+        DownloadReport report;
+        FetchRaceListNow(report);
+        report.Show(progress(), messages());
     });
 }
 
 void MainWindow::FetchResults() {
     Locked([this] {
         MakeStoreFolders(true);
-        MeetingDownload("RACE");
+        DownloadReport report;
+        MeetingDownload("RACE", report);
         progress().SetText(4, "");
         progress().SetText(5, "");
+        report.Show(progress(), messages());
     });
 }
 
@@ -133,12 +141,15 @@ void MainWindow::ThisWeekRaceInfo(std::chrono::weekday today) {
     Locked([this, today] {
         MakeStoreFolders(true);
         ClearForNewWeek(state_.DenDir, today, progress());
-        MeetingDownload("RACE");
+        DownloadReport report;
+        MeetingDownload("RACE", report);
         progress().SetText(4, "");
         progress().SetText(5, "");
-        MeetingDownload("RCVN");
-        FetchRaceListNow();
+        MeetingDownload("RCVN", report);
+        FetchRaceListNow(report);
         ListMeetingsNow();
+        // "ダウンロード終了" stays only when every download succeeded.
+        report.Show(progress(), messages());
     });
 }
 
@@ -147,9 +158,11 @@ void MainWindow::AllOddsAndResults() {
         MakeStoreFolders(false);
         progress().SetText(4, "ダウンロード");
         progress().SetText(5, "");
-        RunRequests(AllOddsRequests(lists_.races));
+        DownloadReport report;
+        RunRequests(AllOddsRequests(lists_.races), report);
         progress().SetText(4, "");
         progress().SetText(5, "");
+        report.Show(progress(), messages());
     });
 }
 
@@ -158,9 +171,11 @@ void MainWindow::ResultsAndPayouts() {
         MakeStoreFolders(false);
         progress().SetText(4, "ダウンロード");
         progress().SetText(5, "");
-        RunRequests(ResultRequests(lists_.races, LocalNow()));
+        DownloadReport report;
+        RunRequests(ResultRequests(lists_.races, LocalNow()), report);
         progress().SetText(4, "");
         progress().SetText(5, "");
+        report.Show(progress(), messages());
     });
 }
 
@@ -169,7 +184,9 @@ void MainWindow::OddsAndMining() {
         MakeStoreFolders(false);
         progress().SetText(4, "ダウンロード");
         progress().SetText(5, "");
-        RunRequests(OddsMiningRequests(lists_.races, LocalNow()));
+        DownloadReport report;
+        RunRequests(OddsMiningRequests(lists_.races, LocalNow()), report);
+        report.Show(progress(), messages());
     });
 }
 

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using namespace pw;
@@ -258,6 +259,22 @@ private slots:
         QCOMPARE(Child<GridView>(*w, "OddsGrid1")->model().columnCount(), w->viewer().Race().Runners() + 1);
         QCOMPARE(Child<QLabel>(*w, "LabelJV_0")->text(), QString());
         QCOMPARE(messages_.shown, 0);
+    }
+
+    // Requests whose store files cannot be written: the first failure stays
+    // in the progress label and one message box shows it.
+    void aFailedDownloadIsReportedOnce() {
+        auto w = Open();
+        PickRace(*w);
+        const std::filesystem::path blocker = tmp_->path() / "blocker";
+        test::WriteBytes(blocker, "a file where the race data folder should be");
+        const std::string den = state_.DenDir;
+        state_.DenDir = (blocker / "DEN").string() + "/";
+        const int before = messages_.shown;
+        Child<QPushButton>(*w, "Command1_3")->click();
+        state_.DenDir = den;
+        QCOMPARE(messages_.shown, before + 1);
+        QVERIFY(Child<QLabel>(*w, "LabelJV_0")->text().contains(QString::fromStdString(blocker.string())));
     }
 
     void reopeningRestoresModesAndTimes() {

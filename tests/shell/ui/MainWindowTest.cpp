@@ -9,6 +9,7 @@
 #include "controls/ui/StatusBarWidget.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
+#include "jvlink/StandInSettings.h"
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
 #include "shell/Profile.h"
@@ -362,6 +363,47 @@ private slots:
         QVERIFY(!fs::exists(den / "ZO202401010101.odz"));
         QVERIFY(!fs::exists(den / "RCOV" / "UM0000000000.txt"));
         QVERIFY(w.lists().races.Count() > 20);
+    }
+
+    // A JV-Link whose downloads fail (it cannot keep its copies): the week's
+    // files go as before, and the command reports the failure instead of
+    // "ダウンロード終了".
+    void thisWeekWithAFailingJvLinkReportsTheFailure() {
+        Program p(home_);
+        fs::path blocker = p.dir.path() / "blocker";
+        test::WriteBytes(blocker, "a file where the JV-Link's folder should be");
+        WriteStandInSave(p.state.Home, (blocker / "save").string());
+        p.window.reset();
+        p.Open();
+        MainWindow& w = *p.window;
+        p.Find<QPushButton>("Command1_3")->click();
+        QVERIFY(w.lists().races.Empty());
+        QVERIFY(w.statusBarWidget()->PanelText(5) != QStringLiteral("ダウンロード終了"));
+        QVERIFY2(w.statusBarWidget()->PanelText(4).startsWith(QStringLiteral("RACE: JVStatus:")),
+                 qPrintable(w.statusBarWidget()->PanelText(4)));
+        QCOMPARE(p.messages.shown.size(), size_t{1});
+        QVERIFY2(p.messages.shown[0].starts_with("RACE: JVStatus:"), p.messages.shown[0].c_str());
+        QVERIFY(p.messages.shown[0].find("ほか 2 件") != std::string::npos); // RCVN and the race list
+        QVERIFY(w.tabs()->isEnabled());
+    }
+
+    // Real-time requests whose store files cannot be written: each command
+    // shows the first failure in the status bar and in one message box.
+    void realTimeFailuresAreReportedOncePerCommand() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        fs::path blocker = p.dir.path() / "blocker";
+        test::WriteBytes(blocker, "a file where the race data folder should be");
+        p.state.DenDir = (blocker / "DEN").string() + "/";
+        w.lists().races.SetAllChecked(true);
+        for (const char* button : {"cmdOddsDL", "cmdSeiDL", "cmdOdzDL"}) {
+            const size_t before = p.messages.shown.size();
+            p.Find<QPushButton>(button)->click();
+            QCOMPARE(p.messages.shown.size(), before + 1);
+            QVERIFY2(p.messages.shown.back().find(blocker.string()) != std::string::npos,
+                     p.messages.shown.back().c_str());
+            QVERIFY(w.statusBarWidget()->PanelText(4).contains(QString::fromStdString(blocker.string())));
+        }
     }
 
     void aRunningCommandLocksTheWindowAndRefusesASecond() {
