@@ -72,7 +72,7 @@ std::optional<std::string> kzYosou::RACE_VIEW(Progress& progress, const std::str
         page += "\r\n";
     }
     const std::string folder = htmDir_ + year + "/" + date + "/";
-    MakeFolderTree(folder);
+    RequireFolderTree(folder);
     const std::string path = folder + baba + raceNo + "R.htm";
     WriteFileAtomically(path, page);
     return path;

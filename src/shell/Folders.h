@@ -19,4 +19,11 @@ std::string HomePath(std::string_view home, std::string_view name);
 // file operation reports the problem. Always returns true.
 bool MakeFolderTree(std::string_view path);
 
+// Creates the folder as MakeFolderTree does, for a writer that needs it:
+// when the folder does not exist afterwards, throws std::runtime_error naming
+// the first level that could not be created and the system's reason (a
+// read-only disk, no permission), the cause a later file operation in the
+// folder would hide.
+void RequireFolderTree(std::string_view path);
+
 } // namespace pw

@@ -1,4 +1,5 @@
 #include "prediction/RaceFixture.h"
+#include "shell/Profile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,18 @@ TEST(PredictCommandTest, WritesTheGivenRacesAndReportsMissingOnes) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, h.dir.str() + "HTM/2024/20240602/東京01R.htm\n");
     EXPECT_NE(r.err.find("RA202406020502.txt"), std::string::npos) << r.err;
+}
+
+TEST(PredictCommandTest, AnHtmlFolderThatCannotBeCreatedIsTheErrorReported) {
+    CliHome h;
+    test::WriteBytes(h.dir.path() / "blocker", "a file where the HTML folder should be");
+    WriteIni(h.dir.str() + "Pursewright.ini", "Dir Directory", "HtmDir", h.dir.str() + "blocker/HTM/");
+    auto r = test::RunCli({"--home", h.home, "predict", "202406010511"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    // The first failure, not the missing folder a later file write runs into.
+    EXPECT_NE(r.err.find(h.dir.str() + "blocker: cannot create the folder: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("temporary"), std::string::npos) << r.err;
 }
 
 TEST(PredictCommandTest, RefusesWhatIsNotARaceKeyOrADay) {

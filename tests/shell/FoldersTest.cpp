@@ -43,6 +43,23 @@ TEST(MakeFolderTree, RootAndEmptyPathAreHarmless) {
     EXPECT_TRUE(MakeFolderTree(""));
 }
 
+TEST(RequireFolderTree, CreatesTheFolderOrNamesTheFirstLevelThatFailed) {
+    test::TempDir dir;
+    RequireFolderTree(dir.str() + "a/b/c");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "a/b/c"));
+    RequireFolderTree(dir.str() + "a/b/c/"); // already there
+
+    test::WriteBytes(dir.path() / "file", "x");
+    try {
+        RequireFolderTree(dir.str() + "file/sub/deeper/");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(dir.str() + "file: cannot create the folder: "))
+            << e.what();
+    }
+    EXPECT_EQ(test::ReadBytes(dir.path() / "file"), "x");
+}
+
 TEST(FolderPaths, SlashAndHomeJoin) {
     EXPECT_EQ(WithSlash("/a"), "/a/");
     EXPECT_EQ(WithSlash("/a/"), "/a/");
