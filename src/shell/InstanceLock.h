@@ -17,11 +17,20 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another program holds the lock.
     bool Held() const { return fd_ >= 0; }
+    // True when another program holds the lock.
+    bool Busy() const { return busy_; }
+    // Why the lock is not held: "実行されています" when another program
+    // holds it, else that the home folder cannot be written, naming the
+    // folder, the lock file and the system's reason. Empty when held.
+    std::string Problem() const;
 
 private:
+    std::string home_;
+    std::string path_;
     int fd_ = -1;
+    bool busy_ = false;
+    int error_ = 0; // errno of the failed open or lock
 };
 
 } // namespace pw

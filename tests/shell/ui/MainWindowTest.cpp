@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -498,6 +499,59 @@ private slots:
         QCOMPARE(third.state(), QProcess::Running);
         third.kill();
         QVERIFY(third.waitForFinished(10000));
+    }
+
+    // A home folder in which the lock file cannot be created is named as
+    // such, not taken for a running program.
+    void aHomeThatCannotBeWrittenIsNamed() {
+        test::TempDir dir;
+        fs::create_directories(dir.path() / "pursewright.lock"); // a folder in the lock file's way
+        QProcess program;
+        program.start(PW_GUI, {"--home", QString::fromStdString(dir.path().string())});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("ホームフォルダに書き込めません: ") +
+                              QString::fromStdString(dir.path().string())),
+                 qPrintable(err));
+        QVERIFY(!err.contains(QStringLiteral("実行されています")));
+    }
+
+    // "--version" is answered without a display.
+    void versionNeedsNoDisplay() {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        program.setProcessEnvironment(env);
+        program.start(PW_GUI, {"--version"});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("pursewright 3.3.0\n"));
+    }
+
+    // The screenshot mode on the offscreen platform: a start-up that would
+    // wait for the user (here JV-Link's settings dialog of a new home) is
+    // printed and ends the program with a failure, without pictures.
+    void screenshotsEndOnAStartUpError() {
+        test::TempDir dir;
+        const fs::path home = dir.path() / "home";
+        const fs::path shots = dir.path() / "shots";
+        QProcess program;
+        program.start(PW_GUI, {"--home", QString::fromStdString(home.string()), "--screenshots",
+                               QString::fromStdString(shots.string())});
+        const bool finished = program.waitForFinished(30000);
+        if (!finished) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+        QVERIFY(finished);
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("JV-Link")), qPrintable(err));
+        QVERIFY(!fs::exists(shots / "main-race.png"));
     }
 };
 
