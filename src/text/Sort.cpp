@@ -145,8 +145,16 @@ void SortCells(int count, int key, int fieldCount, bool (*before)(const T&, cons
         });
         return;
     }
-    const std::vector<int> order = SelectionOrder(
-        count, key <= fieldCount, [&](int a, int b) { return before(keyAt(a + 1), keyAt(b + 1)); });
+    // A copy of the keys side by side: the replay compares them many times
+    // over, and the rows of a table lie far apart.
+    std::vector<T> keys;
+    keys.reserve(static_cast<size_t>(count));
+    for (int row = 1; row <= count; ++row) {
+        keys.push_back(keyAt(row));
+    }
+    const std::vector<int> order = SelectionOrder(count, key <= fieldCount, [&](int a, int b) {
+        return before(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+    });
     std::vector<T> moved(static_cast<size_t>(count));
     for (int f = 1; f <= fieldCount; ++f) {
         for (size_t p = 0; p < moved.size(); ++p) {
