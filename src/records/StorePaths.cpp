@@ -56,6 +56,10 @@ std::vector<std::string> DayFileKeys(const std::string& denDir, std::string_view
                                      const std::vector<std::string_view>& tracks) {
     std::vector<std::string> keys;
     const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto code = [&letter](std::string_view s) {
+        return s.size() == 2 &&
+               std::all_of(s.begin(), s.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+    };
     if (!IsDigits(day, 8) || prefix.size() != 2 || !letter(prefix[0]) || !letter(prefix[1])) {
         return keys;
     }
@@ -67,7 +71,7 @@ std::vector<std::string> DayFileKeys(const std::string& denDir, std::string_view
     constexpr int kRacesOfADay = 12;
     std::string name = std::string(prefix) + std::string(day) + "0000.txt";
     for (std::string_view track : tracks) {
-        if (!IsDigits(track, 2)) {
+        if (!code(track)) {
             continue;
         }
         name.replace(10, 2, track);
