@@ -107,27 +107,29 @@ void frmODDS::ShowNewspaper() {
     if (!viewer_.Race().Loaded()) {
         return;
     }
-    Grid& grid = viewer_.Grids().NewsGrid;
-    SetupNewspaperGrid(grid);
-    NullProgress progress;
-    NewsForm form;
-    form.news = &grid;
-    JvNews view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
-    view.RACE_VIEW(form, viewer_.Race().RaceKey(), state_.AppSettings.chkNews38 != 0 ? 1 : 0);
-    newsGrid_->Refresh();
+    RunLong([this] {
+        Grid& grid = viewer_.Grids().NewsGrid;
+        SetupNewspaperGrid(grid);
+        NewsForm form;
+        form.news = &grid;
+        JvNews view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress());
+        view.RACE_VIEW(form, viewer_.Race().RaceKey(), state_.AppSettings.chkNews38 != 0 ? 1 : 0);
+        newsGrid_->Refresh();
+    });
 }
 
 void frmODDS::ShowPedigree() {
     if (!viewer_.Race().Loaded() || lists_.races.Empty()) {
         return;
     }
-    Grid& grid = viewer_.Grids().PedigreeGrid;
-    SetupPedigreeGrid(grid);
-    NullProgress progress;
-    std::string label;
-    JvPED2 view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
-    view.RACE_VIEW("", viewer_.Race().RaceKey(), grid, label);
-    pedigreeGrid_->Refresh();
+    RunLong([this] {
+        Grid& grid = viewer_.Grids().PedigreeGrid;
+        SetupPedigreeGrid(grid);
+        std::string label;
+        JvPED2 view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress());
+        view.RACE_VIEW("", viewer_.Race().RaceKey(), grid, label);
+        pedigreeGrid_->Refresh();
+    });
 }
 
 } // namespace pw
