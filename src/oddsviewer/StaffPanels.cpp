@@ -167,8 +167,10 @@ bool StaffPanels::Scan(std::string_view date) {
     namespace F = StaffField;
     Sort::Sort_Min_Preserve_Text(rows_, count, F::JockeyCode, F::Count);
     FillList(JockeyGrid[0], F::Jockey, F::Apprentice, F::JockeyCode);
+    progress.Pump();
     Sort::Sort_Min_Preserve_Text(rows_, count, F::TrainerCode, F::Count);
     FillList(TrainerGrid[0], F::Trainer, F::Affiliation, F::TrainerCode);
+    progress.Pump();
     Sort::Sort_Min_Preserve_Text(rows_, count, F::SortKey, F::Count);
     return true;
 }

@@ -105,13 +105,14 @@ void CheckBounds(int count, int rows, int key, int fieldCount, int fields) {
     }
 }
 
-template <typename T> bool Smaller(const T& a, const T& b) {
-    return a < b;
-}
+// The orders of the ascending and descending sorts.
+struct Smaller {
+    template <typename T> bool operator()(const T& a, const T& b) const { return a < b; }
+};
 
-template <typename T> bool Larger(const T& a, const T& b) {
-    return b < a;
-}
+struct Larger {
+    template <typename T> bool operator()(const T& a, const T& b) const { return b < a; }
+};
 
 // A key that compares neither smaller nor larger than anything (a number
 // that is not a number): with it the order of the keys is no order, and only
@@ -127,8 +128,8 @@ bool Unordered(const Value& v) {
 // Sorts rows 1 .. count of a table whose cell(row, field) is a reference
 // into it: fields 1 .. fieldCount of each row move, the key field key
 // decides.
-template <typename T, typename Cell>
-void SortCells(int count, int key, int fieldCount, bool (*before)(const T&, const T&), Cell cell) {
+template <typename T, typename Before, typename Cell>
+void SortCells(int count, int key, int fieldCount, Before before, Cell cell) {
     if (count <= 0 || fieldCount < 1) {
         return; // nothing is exchanged
     }
@@ -155,25 +156,44 @@ void SortCells(int count, int key, int fieldCount, bool (*before)(const T&, cons
     const std::vector<int> order = SelectionOrder(count, key <= fieldCount, [&](int a, int b) {
         return before(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
     });
-    std::vector<T> moved(static_cast<size_t>(count));
-    for (int f = 1; f <= fieldCount; ++f) {
-        for (size_t p = 0; p < moved.size(); ++p) {
-            moved[p] = std::move(cell(order[p] + 1, f));
+    // Each row moves once, cycle by cycle: position p takes the row at
+    // order[p]. Whole rows move, so the fields of a row are touched together.
+    std::vector<bool> placed(static_cast<size_t>(count));
+    std::vector<T> held(static_cast<size_t>(fieldCount));
+    const auto move = [&](int to, int from) {
+        for (int f = 1; f <= fieldCount; ++f) {
+            cell(to + 1, f) = std::move(cell(from + 1, f));
         }
-        for (size_t p = 0; p < moved.size(); ++p) {
-            cell(static_cast<int>(p) + 1, f) = std::move(moved[p]);
+    };
+    for (int start = 0; start < count; ++start) {
+        if (placed[static_cast<size_t>(start)] || order[static_cast<size_t>(start)] == start) {
+            continue;
         }
+        for (int f = 1; f <= fieldCount; ++f) {
+            held[static_cast<size_t>(f - 1)] = std::move(cell(start + 1, f));
+        }
+        int to = start;
+        for (int from = order[static_cast<size_t>(to)]; from != start;
+             from = order[static_cast<size_t>(to)]) {
+            move(to, from);
+            placed[static_cast<size_t>(to)] = true;
+            to = from;
+        }
+        for (int f = 1; f <= fieldCount; ++f) {
+            cell(to + 1, f) = std::move(held[static_cast<size_t>(f - 1)]);
+        }
+        placed[static_cast<size_t>(to)] = true;
     }
 }
 
 // Sorts a table indexed (row, field).
-template <typename T>
-void SortRows(Table<T>& table, int count, int key, int fieldCount, bool (*before)(const T&, const T&)) {
+template <typename T, typename Before>
+void SortRows(Table<T>& table, int count, int key, int fieldCount, Before before) {
     CheckBounds(count, table.Size1(), key, fieldCount, table.Size2());
     SortCells<T>(count, key, fieldCount, before, [&](int row, int field) -> T& { return table(row, field); });
 }
 
-void SortTexts(TextArray& texts, int count, bool (*before)(const std::string&, const std::string&)) {
+template <typename Before> void SortTexts(TextArray& texts, int count, Before before) {
     CheckBounds(count, texts.Size(), 1, 1, 1);
     SortCells<std::string>(count, 1, 1, before, [&](int row, int) -> std::string& { return texts(row); });
 }
@@ -181,25 +201,25 @@ void SortTexts(TextArray& texts, int count, bool (*before)(const std::string&, c
 } // namespace
 
 void Sort::Sort_Min_Text(TextArray& texts, int count) {
-    SortTexts(texts, count, Smaller<std::string>);
+    SortTexts(texts, count, Smaller());
 }
 
 void Sort::Sort_Max_Text(TextArray& texts, int count) {
-    SortTexts(texts, count, Larger<std::string>);
+    SortTexts(texts, count, Larger());
 }
 
 void Sort::Sort_Min(ValueTable& table, int count, int key, int fieldCount) {
     CheckBounds(count, table.Size2(), key, fieldCount, table.Size1());
-    SortCells<Value>(count, key, fieldCount, Smaller<Value>,
+    SortCells<Value>(count, key, fieldCount, Smaller(),
                      [&](int row, int field) -> Value& { return table(field, row); });
 }
 
 void Sort::Sort_Max_Preserve(ValueTable& table, int count, int key, int fieldCount) {
-    SortRows<Value>(table, count, key, fieldCount, Larger<Value>);
+    SortRows<Value>(table, count, key, fieldCount, Larger());
 }
 
 void Sort::Sort_Min_Preserve_Text(TextTable& table, int count, int key, int fieldCount) {
-    SortRows<std::string>(table, count, key, fieldCount, Smaller<std::string>);
+    SortRows<std::string>(table, count, key, fieldCount, Smaller());
 }
 
 } // namespace pw

@@ -252,8 +252,9 @@ TEST(StaffScan, ShowsHowFarItGotAndHandlesWindowEventsAsItGoes) {
     staff.SetProgress(&progress);
     ASSERT_TRUE(staff.Scan("20240601"));
     EXPECT_EQ(staff.RowCount(), 200);
-    // Events handled every 64 files and once the files are read.
-    EXPECT_EQ(progress.pumps, 5);
+    // Events handled every 64 files, once the files are read and after
+    // each of the two lists.
+    EXPECT_EQ(progress.pumps, 7);
     EXPECT_EQ(progress.texts,
               (Texts{"4:騎手・調教師 読込み中．．．(0/200)", "4:騎手・調教師 読込み中．．．(64/200)",
                      "4:騎手・調教師 読込み中．．．(128/200)", "4:騎手・調教師 読込み中．．．(192/200)",
