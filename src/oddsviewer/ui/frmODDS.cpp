@@ -128,7 +128,9 @@ public:
     void SetText(int panel, std::string_view text) override {
         if (panel == 4 || panel == 5) {
             window_.viewer_.Grids().Status.SetText(panel, std::string(text));
-            window_.status_->Refresh();
+            if (window_.status_) {
+                window_.status_->Refresh();
+            }
         }
     }
     void Pump() override {
@@ -161,6 +163,8 @@ frmODDS::frmODDS(GlobalState& state, OddsViewerHooks hooks, QWidget* parent)
 }
 
 frmODDS::~frmODDS() {
+    // Tabs going with their widgets change the current tab: nothing may run.
+    disconnect(leftTab_, nullptr, this, nullptr);
     viewer_.Panels().Staff().SetProgress(nullptr);
     // The widgets show models of this window: they go before the models do.
     delete takeCentralWidget();
