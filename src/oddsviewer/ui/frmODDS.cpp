@@ -119,15 +119,18 @@ QWidget* Page(QWidget* controls, QWidget* grid) {
 
 } // namespace
 
-// Status panels 4 and 5 and the event pump of the window's long commands;
+// The progress panel and the event pump of the window's long commands;
 // outside them it pumps nothing, so no click can reach the window halfway
-// through another command.
+// through another command. Panels 1 to 6 of this window hold the times of
+// the odds shown, so the texts of the progress panels 4 and 5 go to the last
+// panel, which takes the width of its text.
 class frmODDS::WindowProgress : public Progress {
 public:
+    static constexpr int kPanel = 7;
     explicit WindowProgress(frmODDS& window) : window_(window) {}
     void SetText(int panel, std::string_view text) override {
         if (panel == 4 || panel == 5) {
-            window_.viewer_.Grids().Status.SetText(panel, std::string(text));
+            window_.viewer_.Grids().Status.SetText(kPanel, std::string(text));
             if (window_.status_) {
                 window_.status_->Refresh();
             }
@@ -721,8 +724,7 @@ bool frmODDS::RunLong(const std::function<void()>& body) {
     }
     busy_ = true;
     StatusBar& bar = viewer_.Grids().Status;
-    const std::string kept4 = bar.Text(4);
-    const std::string kept5 = bar.Text(5);
+    const std::string kept = bar.Text(WindowProgress::kPanel);
     centralWidget()->setEnabled(false);
     menuBar()->setEnabled(false);
     setCursor(Qt::WaitCursor);
@@ -731,8 +733,7 @@ bool frmODDS::RunLong(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         messages().Show(e.what(), MessageIcon::Error);
     }
-    bar.SetText(4, kept4);
-    bar.SetText(5, kept5);
+    bar.SetText(WindowProgress::kPanel, kept);
     unsetCursor();
     menuBar()->setEnabled(true);
     centralWidget()->setEnabled(true);

@@ -133,8 +133,8 @@ private:
     // Runs a command that may read many files (the staff scan, the
     // newspaper and pedigree views): the window locks its controls and
     // menus, handles its events as the command goes, so that it repaints
-    // and shows the progress in status panels 4 and 5, and a close waits
-    // for the end. The panels show their texts of before again at the end.
+    // and shows the progress in the last status panel, and a close waits
+    // for the end. The panel shows its text of before again at the end.
     // False, and nothing done, while another one runs.
     bool RunLong(const std::function<void()>& body);
     // The staff scan asked for, when the jockey or trainer list is shown.

@@ -124,16 +124,17 @@ private slots:
         QVERIFY(w->viewer().Panels().StaffWanted());
 
         // While the list is read the window handles its events: a timer
-        // fires, status panel 4 tells how far the scan got, the controls
-        // are locked, and a close waits for the end.
-        w->viewer().Grids().Status.SetText(4, "前の表示");
+        // fires, the last status panel (the others hold the odds times)
+        // tells how far the scan got, the controls are locked, and a close
+        // waits for the end.
+        w->viewer().Grids().Status.SetText(7, "前の表示");
         status->Refresh();
         QStringList shown;
         bool locked = true;
         QTimer tick;
         tick.setInterval(0);
         connect(&tick, &QTimer::timeout, [&] {
-            shown << status->PanelText(4);
+            shown << status->PanelText(7);
             locked = locked && !w->centralWidget()->isEnabled() && !w->menuBar()->isEnabled();
             if (shown.size() == 1) {
                 w->close();
@@ -153,7 +154,7 @@ private slots:
         // controls free, and the close done.
         QVERIFY(Child<GridView>(*w, "TrainerGrid0")->grid().DataRows() > 5);
         QVERIFY(list->grid().DataRows() > 5);
-        QCOMPARE(status->PanelText(4), QStringLiteral("前の表示"));
+        QCOMPARE(status->PanelText(7), QStringLiteral("前の表示"));
         QVERIFY(w->centralWidget()->isEnabled());
         QTRY_VERIFY(!w->isVisible());
     }
