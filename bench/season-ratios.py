@@ -2,7 +2,9 @@
 """Times commands of pursewright-cli on a store against their floor: `cat` of
 the store files the command opens (found with strace, each once), both run
 as processes the same number of times, in turns; prints the medians and
-their ratio.
+their ratio. The floor's cat runs in the folder that holds all the files,
+with their names relative to it, so that a year's result files fit on one
+command line.
 
     bench/season-ratios.py CLI HOME DATE [RUNS]
 
@@ -33,19 +35,20 @@ def opened_files(cmd, home):
     return list(dict.fromkeys(files))
 
 
-def seconds(cmd):
+def seconds(cmd, cwd=None):
     start = time.perf_counter()
-    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   check=False, cwd=cwd)
     return time.perf_counter() - start
 
 
-def medians(cmd, floor, runs):
+def medians(cmd, floor, runs, floor_cwd=None):
     """Median times of the command and its floor, run in turns so that both
     meet the same load."""
     a, b = [], []
     for _ in range(runs):
         a.append(seconds(cmd))
-        b.append(seconds(floor))
+        b.append(seconds(floor, floor_cwd))
     return statistics.median(a), statistics.median(b)
 
 
@@ -57,13 +60,16 @@ def main():
     commands = [
         ("races DATE", ["races", date]),
         ("predict --day DATE", ["predict", "--day", date]),
+        ("staff DATE", ["staff", date]),
+        ("payouts DATE", ["payouts", date]),
     ]
     print(f"{'command':<22} {'files':>6} {'median s':>9} {'floor s':>9} {'ratio':>6}")
     for name, args in commands:
         cmd = [cli, "--home", home] + args
         files = opened_files(cmd, home)
-        floor = ["cat"] + files
-        t, f = medians(cmd, floor, runs)
+        folder = os.path.commonpath(files) if len(files) > 1 else home
+        floor = ["cat"] + [os.path.relpath(f, folder) for f in files]
+        t, f = medians(cmd, floor, runs, folder)
         print(f"{name:<22} {len(files):>6} {t:>9.4f} {f:>9.4f} {t / f:>6.2f}")
 
 

@@ -2,6 +2,7 @@
 
 #include "betting/HalfWidth.h"
 #include "records/Pay.h"
+#include "records/StorePaths.h"
 #include "text/Digits.h"
 #include "text/Val.h"
 
@@ -100,8 +101,14 @@ std::string StepYear(std::string_view yearText, int delta) {
 }
 
 int FillPayGrid(Grid& grid, const std::string& denDir, const std::string& day) {
-    const std::vector<std::string> names =
-        IsDigits(day, 8) ? PayFiles(denDir, day) : std::vector<std::string>{};
+    // The day's payout files are looked up by the names a day can have, so
+    // the cost follows the day, not the size of the folder.
+    static const std::vector<std::string_view> kJraTracks = {"01", "02", "03", "04", "05",
+                                                             "06", "07", "08", "09", "10"};
+    std::vector<std::string> names;
+    for (const std::string& key : DayFileKeys(denDir, "HR", day, kJraTracks)) {
+        names.push_back("HR" + key);
+    }
     const int n = static_cast<int>(names.size());
     grid.SetRows(1);
     grid.SetRows(3 * n + 1);

@@ -3,14 +3,12 @@
 #include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "records/Sei.h"
+#include "records/StorePaths.h"
 #include "records/vJokey.h"
 #include "text/Digits.h"
 #include "text/Val.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,6 +16,8 @@ namespace pw {
 namespace {
 
 constexpr double kSmallFont = 9;
+// Window events are handled, and the count shown, after every so many files.
+constexpr size_t kFilesPerPump = 64;
 constexpr auto L = Alignment::LeftCentre;
 constexpr auto C = Alignment::CentreCentre;
 
@@ -50,17 +50,10 @@ void SetupPanel(Grid& grid, std::string_view other) {
 // holding "00.txt".
 std::vector<std::string> ResultFiles(const std::string& denDir, std::string_view date) {
     const std::string prefix = "SE" + std::string(date.size() <= 3 ? std::string_view() : date.substr(0, 4));
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(denDir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() >= prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".txt") &&
-            name.find("00.txt") == std::string::npos && it->is_regular_file(ec)) {
-            names.push_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return FolderFileNames(denDir, [&prefix](std::string_view name) {
+        return name.size() >= prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".txt") &&
+               name.find("00.txt") == std::string_view::npos;
+    });
 }
 
 // The row of a runner's result file; nothing when no record was read.
@@ -137,18 +130,32 @@ StaffPanels::StaffPanels(std::string denDir) : denDir_(std::move(denDir)) {
     SetupPanel(TrainerGrid[1], "騎手");
 }
 
+void StaffPanels::SetProgress(Progress* progress) {
+    progress_ = progress;
+}
+
 bool StaffPanels::Scan(std::string_view date) {
+    NullProgress none;
+    Progress& progress = progress_ ? *progress_ : none;
     rows_ = TextTable();
-    std::vector<StaffRow> found;
     const std::vector<std::string> names = ResultFiles(denDir_, date);
     if (names.empty()) {
         return false;
     }
-    for (const std::string& name : names) {
-        if (auto row = ReadRow(denDir_, name)) {
+    std::vector<StaffRow> found;
+    found.reserve(names.size());
+    const std::string total = "/" + std::to_string(names.size()) + ")";
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i % kFilesPerPump == 0) {
+            progress.SetText(4, "騎手・調教師 読込み中．．．(" + std::to_string(i) + total);
+            progress.Pump();
+        }
+        if (auto row = ReadRow(denDir_, names[i])) {
             found.push_back(std::move(*row));
         }
     }
+    progress.SetText(4, "騎手・調教師 読込み中．．．(" + std::to_string(names.size()) + total);
+    progress.Pump();
     const int count = static_cast<int>(found.size());
     rows_ = TextTable(count, StaffField::Count);
     for (int r = 1; r <= count; ++r) {
@@ -156,11 +163,14 @@ bool StaffPanels::Scan(std::string_view date) {
             rows_(r, f) = std::move(found[static_cast<size_t>(r - 1)][static_cast<size_t>(f)]);
         }
     }
+    found = {};
     namespace F = StaffField;
     Sort::Sort_Min_Preserve_Text(rows_, count, F::JockeyCode, F::Count);
     FillList(JockeyGrid[0], F::Jockey, F::Apprentice, F::JockeyCode);
+    progress.Pump();
     Sort::Sort_Min_Preserve_Text(rows_, count, F::TrainerCode, F::Count);
     FillList(TrainerGrid[0], F::Trainer, F::Affiliation, F::TrainerCode);
+    progress.Pump();
     Sort::Sort_Min_Preserve_Text(rows_, count, F::SortKey, F::Count);
     return true;
 }

@@ -5,6 +5,7 @@
 // the races that have no result yet.
 
 #include "controls/Grid.h"
+#include "text/Progress.h"
 #include "text/Sort.h"
 
 #include <array>
@@ -54,6 +55,10 @@ public:
     // they show, and false is returned.
     bool Scan(std::string_view date);
 
+    // Where the staff scan shows how far it got (status panel 4) and
+    // handles window events as it goes; none: nowhere.
+    void SetProgress(Progress* progress);
+
     // The panel of the runners of the jockey (trainer) with the code; the
     // header of column 4 becomes the person's name. Without rows the staff
     // scan runs first with raceDate, the date of the race loaded.
@@ -75,6 +80,7 @@ private:
 
     std::string denDir_;
     TextTable rows_;
+    Progress* progress_ = nullptr;
 };
 
 } // namespace pw

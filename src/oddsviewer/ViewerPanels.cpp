@@ -42,11 +42,30 @@ void ViewerPanels::Refresh(const OddsRace& race, ViewerGrids& grids) {
     FillOddsCard(race, grids.OddsGrid[0]);
 }
 
+bool ViewerPanels::ScanStaff(std::string_view date) {
+    wanted_.reset();
+    return staff_.Scan(date);
+}
+
+void ViewerPanels::WantStaff(std::string date) {
+    wanted_ = std::move(date);
+}
+
+bool ViewerPanels::ScanWantedStaff() {
+    if (!wanted_) {
+        return false;
+    }
+    const std::string date = std::move(*wanted_);
+    ScanStaff(date);
+    return true;
+}
+
 bool ViewerPanels::JockeyOfList(int row, const OddsRace& race) {
     if (!IsDataRow(staff_.JockeyGrid[0], row)) {
         return false;
     }
     const std::string code = staff_.JockeyGrid[0].Text(row, 4); // a scan may refill the list
+    ScanWantedStaff();
     staff_.JockeyPanel(code, RaceDate(race));
     return true;
 }
@@ -56,6 +75,7 @@ bool ViewerPanels::TrainerOfList(int row, const OddsRace& race) {
         return false;
     }
     const std::string code = staff_.TrainerGrid[0].Text(row, 4); // a scan may refill the list
+    ScanWantedStaff();
     staff_.TrainerPanel(code, RaceDate(race));
     return true;
 }
@@ -64,6 +84,7 @@ bool ViewerPanels::JockeyOfHorse(int h, const OddsRace& race) {
     if (!HasHorse(race, h)) {
         return false;
     }
+    ScanWantedStaff();
     staff_.JockeyPanel(race.Horse(h).jockeyCode, RaceDate(race));
     return true;
 }
@@ -72,6 +93,7 @@ bool ViewerPanels::TrainerOfHorse(int h, const OddsRace& race) {
     if (!HasHorse(race, h)) {
         return false;
     }
+    ScanWantedStaff();
     staff_.TrainerPanel(race.Horse(h).trainerCode, RaceDate(race));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "controls/Grid.h"
 #include "oddsviewer/StaffPanels.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,20 @@ public:
     // in that order; nothing without a race card.
     void Refresh(const OddsRace& race, ViewerGrids& grids);
 
-    // The staff scan of a meeting day ("yyyymmdd").
-    bool ScanStaff(std::string_view date) { return staff_.Scan(date); }
+    // The staff scan of a meeting day ("yyyymmdd"), now.
+    bool ScanStaff(std::string_view date);
+    // Asks for the staff scan of a meeting day without running it: it runs
+    // when the window shows the jockey or trainer list (ScanWantedStaff) or
+    // a panel needs the rows, so that the window opens and shows a meeting
+    // day without reading a year of result files first.
+    void WantStaff(std::string date);
+    bool StaffWanted() const { return wanted_.has_value(); }
+    // Runs the staff scan asked for; false when none was.
+    bool ScanWantedStaff();
 
     // The panel of the jockey (trainer) of list row `row` (its code in
-    // column 4); false for a header or missing row.
+    // column 4); false for a header or missing row. The panels run the
+    // staff scan asked for first.
     bool JockeyOfList(int row, const OddsRace& race);
     bool TrainerOfList(int row, const OddsRace& race);
     // The panel of the jockey (trainer) of horse h of the loaded race;
@@ -47,6 +57,7 @@ public:
 
 private:
     StaffPanels staff_;
+    std::optional<std::string> wanted_; // the date of the staff scan asked for
 };
 
 } // namespace pw

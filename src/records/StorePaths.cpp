@@ -49,8 +49,18 @@ struct Folder {
 } // namespace
 
 std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view day) {
+    return DayFileKeys(denDir, "RA", day, BabaCodes());
+}
+
+std::vector<std::string> DayFileKeys(const std::string& denDir, std::string_view prefix, std::string_view day,
+                                     const std::vector<std::string_view>& tracks) {
     std::vector<std::string> keys;
-    if (!IsDigits(day, 8)) {
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto code = [&letter](std::string_view s) {
+        return s.size() == 2 &&
+               std::all_of(s.begin(), s.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+    };
+    if (!IsDigits(day, 8) || prefix.size() != 2 || !letter(prefix[0]) || !letter(prefix[1])) {
         return keys;
     }
     const std::string folder = denDir.empty() ? "." : denDir;
@@ -59,8 +69,11 @@ std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view
         return keys;
     }
     constexpr int kRacesOfADay = 12;
-    std::string name = "RA" + std::string(day) + "0000.txt";
-    for (std::string_view track : BabaCodes()) {
+    std::string name = std::string(prefix) + std::string(day) + "0000.txt";
+    for (std::string_view track : tracks) {
+        if (!code(track)) {
+            continue;
+        }
         name.replace(10, 2, track);
         for (int race = 1; race <= 99; ++race) {
             name[12] = static_cast<char>('0' + race / 10);

@@ -27,6 +27,12 @@ std::string MasterFile(const std::string& denDir, const std::string& kettoNo);
 // folder. Nothing for a day that is not 8 digits.
 std::vector<std::string> DayRaceKeys(const std::string& denDir, std::string_view day);
 
+// The same for the per-race files of another kind and the given track
+// codes: the keys of the files prefix + day + track + race + ".txt"
+// (prefix "HR": the payouts of a day).
+std::vector<std::string> DayFileKeys(const std::string& denDir, std::string_view prefix, std::string_view day,
+                                     const std::vector<std::string_view>& tracks);
+
 // The names of the regular files of a folder (symbolic links followed) for
 // which keep(name) is true, sorted. A missing or unreadable folder holds
 // none. Reads the folder's entries without building a path per entry.

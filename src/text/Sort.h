@@ -6,7 +6,9 @@
 // move an equal row behind another, so the order of equal keys is not kept;
 // the rankings rely on exactly this order. A count of 0 or less changes
 // nothing; a count, key field or field count beyond the table throws
-// std::out_of_range before anything moves.
+// std::out_of_range before anything moves. Large tables (a year's result
+// rows) get the same order at n log n cost: the sort is replayed with a
+// tree that finds each pick in log time.
 
 #include "text/Table.h"
 #include "text/Value.h"

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 
 namespace pw {
 namespace {
@@ -47,9 +48,27 @@ std::string Man(const std::string& formatted) {
     return formatted == "万" ? std::string() : formatted;
 }
 
+// The birth years of the breeding horses a view has read, by breeding
+// number ("" when the horse has no record): runners of one race share many
+// ancestors, and each record is read once.
+using BirthYears = std::map<std::string, std::string>;
+
+// The birth year of the breeding horse from its record under "RCOV/".
+const std::string& BirthYear(const std::string& denDir, const std::string& hansyokuNo, BirthYears& known) {
+    auto [it, added] = known.try_emplace(hansyokuNo);
+    if (added) {
+        JvHan han;
+        han.Jv_Open(denDir + "RCOV/" + hansyokuNo.substr(0, 4) + "/HN" + hansyokuNo + ".txt");
+        if (han.File() && han.HansyokuNo() == hansyokuNo) {
+            it->second = han.BirthYear();
+        }
+    }
+    return it->second;
+}
+
 // The UM-based fields of a runner: statistics, styles, prizes, pedigree and
 // the ancestors' birth years.
-void ReadMaster(const std::string& denDir, const JvDen& den, PedigreeEntry& p) {
+void ReadMaster(const std::string& denDir, const JvDen& den, PedigreeEntry& p, BirthYears& known) {
     HorseEntry& e = p.entry;
     if (!IsDigits(e.kettoNo, 10)) {
         return;
@@ -93,11 +112,7 @@ void ReadMaster(const std::string& denDir, const JvDen& den, PedigreeEntry& p) {
         if (!IsDigits(e.hansyokuNo[k], 10)) {
             continue;
         }
-        JvHan han;
-        han.Jv_Open(denDir + "RCOV/" + e.hansyokuNo[k].substr(0, 4) + "/HN" + e.hansyokuNo[k] + ".txt");
-        if (han.File() && han.HansyokuNo() == e.hansyokuNo[k]) {
-            p.birthYears[k] = han.BirthYear();
-        }
+        p.birthYears[k] = BirthYear(denDir, e.hansyokuNo[k], known);
     }
 }
 
@@ -247,6 +262,7 @@ void JvPED2::RACE_VIEW(const std::string& raceFolder, const std::string& raceKey
     race.oddsTime = odds.OddsTime();
 
     std::vector<PedigreeEntry> runners(static_cast<size_t>(race.tosu));
+    BirthYears known;
     for (int r = 1; r <= race.tosu; ++r) {
         PedigreeEntry& p = runners[static_cast<size_t>(r - 1)];
         HorseEntry& e = p.entry;
@@ -256,7 +272,7 @@ void JvPED2::RACE_VIEW(const std::string& raceFolder, const std::string& raceKey
         try {
             ReadRunner(den, sei, r, odds, false, e);
             if (e.hasEntry) {
-                ReadMaster(denDir_, den, p);
+                ReadMaster(denDir_, den, p, known);
             }
         } catch (const std::exception&) {
             // A damaged record leaves the rest of the runner empty.

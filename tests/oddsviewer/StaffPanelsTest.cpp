@@ -224,6 +224,44 @@ TEST(StaffScan, WithoutResultFilesTheListsStay) {
     EXPECT_EQ(staff.JockeyGrid[0].Text(1, 1), "前の騎手");
 }
 
+// Records what a long operation shows and how often it lets the window
+// handle its events.
+class RecordingProgress : public Progress {
+public:
+    void SetText(int panel, std::string_view text) override {
+        texts.emplace_back(std::to_string(panel) + ":" + std::string(text));
+    }
+    void Pump() override { ++pumps; }
+    Texts texts;
+    int pumps = 0;
+};
+
+TEST(StaffScan, ShowsHowFarItGotAndHandlesWindowEventsAsItGoes) {
+    test::TempDir dir;
+    for (int i = 0; i < 200; ++i) {
+        Ride r;
+        r.key = "20240601" + Two(i / 12 % 10 + 1) + Two(i % 12 + 1);
+        r.horse = i / 120 + 1;
+        r.jockeyCode = "0100" + std::to_string(i % 7);
+        r.jockey = "騎手" + std::to_string(i % 7);
+        r.kakutei = "01";
+        WriteRide(dir.str(), r);
+    }
+    StaffPanels staff(dir.str());
+    RecordingProgress progress;
+    staff.SetProgress(&progress);
+    ASSERT_TRUE(staff.Scan("20240601"));
+    EXPECT_EQ(staff.RowCount(), 200);
+    // Events handled every 64 files, once the files are read and after
+    // each of the two lists.
+    EXPECT_EQ(progress.pumps, 7);
+    EXPECT_EQ(progress.texts,
+              (Texts{"4:騎手・調教師 読込み中．．．(0/200)", "4:騎手・調教師 読込み中．．．(64/200)",
+                     "4:騎手・調教師 読込み中．．．(128/200)", "4:騎手・調教師 読込み中．．．(192/200)",
+                     "4:騎手・調教師 読込み中．．．(200/200)"}));
+    EXPECT_EQ(staff.JockeyGrid[0].DataRows(), 7);
+}
+
 TEST_F(Weekend, StaffCommand) {
     const std::string home = dir.path().string();
     test::CliResult r = test::RunCli({"--home", home, "staff", "20240601"});

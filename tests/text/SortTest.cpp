@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pw {
@@ -182,6 +186,196 @@ TEST(Sort, RejectsCountsBeyondTheTableBeforeMoving) {
     TextArray a = Texts({"b", "a"});
     EXPECT_THROW(Sort::Sort_Min_Text(a, 3), std::out_of_range);
     EXPECT_EQ(Items(a), (V{"b", "a"}));
+}
+
+// ---- The sorts against the plain selection sort on large tables ----
+
+namespace reference {
+
+// The selection sort, written out as the rankings were first built on it.
+template <typename KeyAt, typename Before, typename Exchange>
+void Selection(int count, KeyAt keyAt, Before before, Exchange exchange) {
+    for (int i = 1; i <= count; ++i) {
+        int extreme = i;
+        for (int j = i + 1; j <= count; ++j) {
+            if (before(keyAt(j), keyAt(extreme))) {
+                extreme = j;
+            }
+        }
+        if (extreme != i) {
+            exchange(i, extreme);
+        }
+    }
+}
+
+template <typename T> void Rows(Table<T>& t, int count, int key, int fieldCount, bool descending) {
+    Selection(
+        count, [&](int r) -> const T& { return t(r, key); },
+        [&](const T& a, const T& b) { return descending ? b < a : a < b; },
+        [&](int r1, int r2) {
+            for (int f = 1; f <= fieldCount; ++f) {
+                std::swap(t(r1, f), t(r2, f));
+            }
+        });
+}
+
+void Fields(ValueTable& t, int count, int key, int fieldCount) {
+    Selection(
+        count, [&](int r) -> const Value& { return t(key, r); },
+        [](const Value& a, const Value& b) { return a < b; },
+        [&](int r1, int r2) {
+            for (int f = 1; f <= fieldCount; ++f) {
+                std::swap(t(f, r1), t(f, r2));
+            }
+        });
+}
+
+void Texts(TextArray& a, int count, bool descending) {
+    Selection(
+        count, [&](int i) -> const std::string& { return a(i); },
+        [&](const std::string& x, const std::string& y) { return descending ? y < x : x < y; },
+        [&](int i, int j) { std::swap(a(i), a(j)); });
+}
+
+} // namespace reference
+
+// Random tables with few distinct keys, so that most rows have equal keys,
+// and a row number in a field of their own, so that the order of equal keys
+// shows.
+class RandomTables {
+public:
+    explicit RandomTables(unsigned seed) : state_(seed * 2654435761u + 1) {}
+
+    int Below(int n) {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((state_ >> 33) % static_cast<unsigned long long>(n));
+    }
+    std::string Text(int distinct) {
+        static const char* kTexts[] = {"05011", "05000",           "10", "9", "", "ｱ",
+                                       "東",    "2026/12/12 0601", "a",  "Z"};
+        return kTexts[Below(std::min(distinct, 10))];
+    }
+    Value Cell(int distinct) {
+        switch (Below(3)) {
+        case 0:
+            return Value(Below(distinct));
+        case 1:
+            return Value(Below(distinct) * 0.5);
+        default:
+            return Value(Text(distinct));
+        }
+    }
+
+private:
+    unsigned long long state_;
+};
+
+struct SortCase {
+    int rows;
+    int sorted; // the count given to the sort
+    int distinct;
+};
+
+constexpr SortCase kSortCases[] = {{0, 0, 2},     {1, 1, 1},       {31, 31, 3},     {32, 32, 2},
+                                   {33, 33, 2},   {40, 33, 4},     {64, 64, 1},     {100, 97, 5},
+                                   {257, 257, 3}, {1000, 1000, 2}, {1000, 999, 10}, {1500, 1200, 7}};
+
+TEST(Sort, TableFormsLeaveTheSelectionSortsOrderOnLargeTables) {
+    for (const SortCase& c : kSortCases) {
+        for (unsigned seed = 1; seed <= 2; ++seed) {
+            RandomTables random(seed + static_cast<unsigned>(c.rows));
+            // (row, field): fields 1..3 random keys, 4 the row number, 5 beyond the field count
+            TextTable texts(c.rows, 5);
+            ValueTable values(c.rows, 5);
+            for (int r = 1; r <= c.rows; ++r) {
+                for (int f = 1; f <= 3; ++f) {
+                    texts(r, f) = random.Text(c.distinct);
+                    values(r, f) = random.Cell(c.distinct);
+                }
+                texts(r, 4) = std::to_string(r);
+                values(r, 4) = r;
+                texts(r, 5) = "x" + std::to_string(r);
+                values(r, 5) = -r;
+            }
+            // key within the moved fields, and key 5 left where it is
+            for (auto [key, fieldCount] : {std::pair{2, 4}, std::pair{1, 1}, std::pair{5, 4}}) {
+                TextTable t = texts, want = texts;
+                Sort::Sort_Min_Preserve_Text(t, c.sorted, key, fieldCount);
+                reference::Rows(want, c.sorted, key, fieldCount, false);
+                for (int r = 1; r <= c.rows; ++r) {
+                    for (int f = 1; f <= 5; ++f) {
+                        ASSERT_EQ(t(r, f), want(r, f)) << c.rows << " rows, seed " << seed << ", key " << key
+                                                       << ", row " << r << ", field " << f;
+                    }
+                }
+                ValueTable v = values, vwant = values;
+                Sort::Sort_Max_Preserve(v, c.sorted, key, fieldCount);
+                reference::Rows(vwant, c.sorted, key, fieldCount, true);
+                for (int r = 1; r <= c.rows; ++r) {
+                    for (int f = 1; f <= 5; ++f) {
+                        ASSERT_EQ(v(r, f), vwant(r, f)) << c.rows << " rows, seed " << seed << ", key " << key
+                                                        << ", row " << r << ", field " << f;
+                    }
+                }
+            }
+            // (field, row) for Sort_Min
+            ValueTable fields(5, std::max(c.rows, 1));
+            for (int r = 1; r <= c.rows; ++r) {
+                for (int f = 1; f <= 5; ++f) {
+                    fields(f, r) = values(r, f);
+                }
+            }
+            for (auto [key, fieldCount] : {std::pair{3, 4}, std::pair{5, 2}}) {
+                ValueTable v = fields, vwant = fields;
+                Sort::Sort_Min(v, c.sorted, key, fieldCount);
+                reference::Fields(vwant, c.sorted, key, fieldCount);
+                for (int r = 1; r <= c.rows; ++r) {
+                    for (int f = 1; f <= 5; ++f) {
+                        ASSERT_EQ(v(f, r), vwant(f, r)) << c.rows << " rows, seed " << seed << ", key " << key
+                                                        << ", row " << r << ", field " << f;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Sort, TextFormsLeaveTheSelectionSortsOrderOnLargeArrays) {
+    for (const SortCase& c : kSortCases) {
+        RandomTables random(static_cast<unsigned>(c.rows));
+        TextArray texts(c.rows);
+        for (int i = 1; i <= c.rows; ++i) {
+            texts(i) = random.Text(c.distinct) + (random.Below(2) ? "" : " ");
+        }
+        for (bool descending : {false, true}) {
+            TextArray a = texts, want = texts;
+            if (descending) {
+                Sort::Sort_Max_Text(a, c.sorted);
+            } else {
+                Sort::Sort_Min_Text(a, c.sorted);
+            }
+            reference::Texts(want, c.sorted, descending);
+            EXPECT_EQ(Items(a), Items(want)) << c.rows << " " << descending;
+        }
+    }
+}
+
+// A number that is not a number is neither smaller nor larger than any
+// key; the order such keys leave is the selection sort's own.
+TEST(Sort, KeysThatAreNoNumberLeaveTheSelectionSortsOrder) {
+    const double nan = std::nan("");
+    ValueTable t(2, 64); // (field, row)
+    for (int r = 1; r <= 64; ++r) {
+        const Value keys[] = {3, nan, 2, nan, 1, "a"};
+        t(1, r) = keys[(r * 7) % 6];
+        t(2, r) = r;
+    }
+    ValueTable want = t;
+    Sort::Sort_Min(t, 64, 1, 2);
+    reference::Fields(want, 64, 1, 2);
+    for (int r = 1; r <= 64; ++r) {
+        EXPECT_EQ(t(2, r), want(2, r)) << r;
+    }
 }
 
 } // namespace

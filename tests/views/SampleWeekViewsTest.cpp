@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -129,6 +133,61 @@ TEST_F(SampleWeekViews, PedigreeShowsEveryRunnerWithCycleValues) {
         }
     }
     EXPECT_FALSE(label.empty());
+}
+
+// Counts the files opened in a folder tree while it watches.
+class OpenCounter {
+public:
+    explicit OpenCounter(const fs::path& root) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        Watch(root);
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_directory()) {
+                Watch(entry.path());
+            }
+        }
+    }
+    ~OpenCounter() { close(fd_); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    // The files opened since the watch began, with how often each was.
+    std::map<std::string, int> Opened() {
+        std::map<std::string, int> opened;
+        alignas(inotify_event) char buf[65536];
+        for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;) {
+            for (char* p = buf; p < buf + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR) && event->len > 0) {
+                    ++opened[folders_[event->wd] + "/" + event->name];
+                }
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    }
+
+private:
+    void Watch(const fs::path& dir) { folders_[inotify_add_watch(fd_, dir.c_str(), IN_OPEN)] = dir.string(); }
+    int fd_;
+    std::map<int, std::string> folders_;
+};
+
+// Runners of a race share ancestors; the view reads every file once.
+TEST_F(SampleWeekViews, PedigreeOpensEachFileOnce) {
+    ASSERT_FALSE(key_.empty());
+    Grid grid;
+    SetupPedigreeGrid(grid);
+    std::string label;
+    NullProgress progress;
+    OpenCounter counter(Den());
+    JvPED2(Den(), ViewPictures(PictureFolder(home_)), progress).RACE_VIEW("", key_, grid, label);
+    const std::map<std::string, int> opened = counter.Opened();
+    int breeding = 0;
+    for (const auto& [file, times] : opened) {
+        EXPECT_EQ(times, 1) << file;
+        breeding += file.find("/HN") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(breeding, 18);
 }
 
 TEST_F(SampleWeekViews, CommandLinePrintsOneLineARow) {

@@ -21,8 +21,9 @@ ui::GridView* View(Grid& model, QWidget* parent, const char* name) {
 
 } // namespace
 
-ViewerPanelsUi::ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::function<void(bool)> showPanel)
-    : QObject(parent), viewer_(viewer), showPanel_(std::move(showPanel)) {
+ViewerPanelsUi::ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::function<void(bool)> showPanel,
+                               LongCommand runLong)
+    : QObject(parent), viewer_(viewer), showPanel_(std::move(showPanel)), runLong_(std::move(runLong)) {
     ViewerPanels& p = viewer_.Panels();
     StaffPanels& staff = p.Staff();
     jockeyList_ = View(staff.JockeyGrid[0], parent, "JockeyGrid0");
@@ -42,7 +43,7 @@ ViewerPanelsUi::ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::functio
             }
         });
         connect(list, &ui::GridView::cellDoubleClicked, this,
-                [this, jockey](int row, int) { ListDoubleClicked(jockey, row); });
+                [this, jockey](int row, int) { runLong_([&] { ListDoubleClicked(jockey, row); }); });
     }
 }
 
@@ -68,17 +69,24 @@ QWidget* ViewerPanelsUi::MiningChart() const {
     return miningChart_;
 }
 
-void ViewerPanelsUi::ScanStaff(const std::string& yyyymmdd) {
-    viewer_.Panels().ScanStaff(yyyymmdd);
-    jockeyList_->Refresh();
-    trainerList_->Refresh();
+void ViewerPanelsUi::WantStaff(const std::string& yyyymmdd) {
+    viewer_.Panels().WantStaff(yyyymmdd);
 }
 
-void ViewerPanelsUi::ScanStaff(std::chrono::year_month_day day) {
+void ViewerPanelsUi::WantStaff(std::chrono::year_month_day day) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()),
                   static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-    ScanStaff(std::string(text));
+    WantStaff(std::string(text));
+}
+
+bool ViewerPanelsUi::ScanWantedStaff() {
+    if (!viewer_.Panels().ScanWantedStaff()) {
+        return false;
+    }
+    jockeyList_->Refresh();
+    trainerList_->Refresh();
+    return true;
 }
 
 void ViewerPanelsUi::ListDoubleClicked(bool jockey, int row) {

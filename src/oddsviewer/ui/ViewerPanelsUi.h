@@ -27,9 +27,15 @@ class GridView;
 class ViewerPanelsUi : public QObject {
     Q_OBJECT
 public:
+    // What may read many files: runs the body as a long command of the
+    // window.
+    using LongCommand = std::function<void(const std::function<void()>& body)>;
+
     // showPanel: brings the jockey (true) or trainer (false) panel to the
-    // front after a double click opened it.
-    ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::function<void(bool jockey)> showPanel);
+    // front after a double click opened it; runLong runs the double clicks
+    // on the lists, which may run the staff scan.
+    ViewerPanelsUi(OddsViewer& viewer, QWidget* parent, std::function<void(bool jockey)> showPanel,
+                   LongCommand runLong);
 
     // The pages, in the order of their tabs.
     QWidget* JockeyList() const;
@@ -40,9 +46,12 @@ public:
     QWidget* TrainerPanel() const;
     QWidget* MiningChart() const;
 
-    // The staff scan of a meeting day, then the lists shown again.
-    void ScanStaff(const std::string& yyyymmdd);
-    void ScanStaff(std::chrono::year_month_day day);
+    // Asks for the staff scan of a meeting day (ViewerPanels::WantStaff).
+    void WantStaff(const std::string& yyyymmdd);
+    void WantStaff(std::chrono::year_month_day day);
+    // Runs the staff scan asked for, then shows the lists again; false when
+    // none was asked for.
+    bool ScanWantedStaff();
 
     // A double click on the race card: the jockey (column 15) or trainer
     // (column 18) panel of the row's horse; false for other columns.
@@ -61,6 +70,7 @@ private:
 
     OddsViewer& viewer_;
     std::function<void(bool)> showPanel_;
+    LongCommand runLong_;
     ui::GridView* jockeyList_;
     ui::GridView* trainerList_;
     ui::GridView* silks_;

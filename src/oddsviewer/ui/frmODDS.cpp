@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,9 +119,38 @@ QWidget* Page(QWidget* controls, QWidget* grid) {
 
 } // namespace
 
+// The progress panel and the event pump of the window's long commands;
+// outside them it pumps nothing, so no click can reach the window halfway
+// through another command. Panels 1 to 6 of this window hold the times of
+// the odds shown, so the texts of the progress panels 4 and 5 go to the last
+// panel, which takes the width of its text.
+class frmODDS::WindowProgress : public Progress {
+public:
+    static constexpr int kPanel = 7;
+    explicit WindowProgress(frmODDS& window) : window_(window) {}
+    void SetText(int panel, std::string_view text) override {
+        if (panel == 4 || panel == 5) {
+            window_.viewer_.Grids().Status.SetText(kPanel, std::string(text));
+            if (window_.status_) {
+                window_.status_->Refresh();
+            }
+        }
+    }
+    void Pump() override {
+        if (window_.busy_) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    frmODDS& window_;
+};
+
 frmODDS::frmODDS(GlobalState& state, OddsViewerHooks hooks, QWidget* parent)
-    : QMainWindow(parent), state_(state), hooks_(std::move(hooks)), viewer_(state.DenDir, state.LogDir) {
+    : QMainWindow(parent), state_(state), hooks_(std::move(hooks)), viewer_(state.DenDir, state.LogDir),
+      progress_(std::make_unique<WindowProgress>(*this)) {
     setObjectName(QStringLiteral("frmODDS"));
+    viewer_.Panels().Staff().SetProgress(progress_.get());
     setAttribute(Qt::WA_DeleteOnClose);
     BuildMenus();
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -136,6 +166,9 @@ frmODDS::frmODDS(GlobalState& state, OddsViewerHooks hooks, QWidget* parent)
 }
 
 frmODDS::~frmODDS() {
+    // Tabs going with their widgets change the current tab: nothing may run.
+    disconnect(leftTab_, nullptr, this, nullptr);
+    viewer_.Panels().Staff().SetProgress(nullptr);
     // The widgets show models of this window: they go before the models do.
     delete takeCentralWidget();
     delete status_;
@@ -293,9 +326,10 @@ QWidget* frmODDS::BuildLeftSide() {
     }
     label1_->setText(lines.join(QLatin1Char('\n')));
     label1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    panelsUi_ = new ViewerPanelsUi(viewer_, leftTab_, [this](bool jockey) {
-        rightTab_->setCurrentIndex(jockey ? TabJockey : TabTrainer);
-    });
+    panelsUi_ = new ViewerPanelsUi(
+        viewer_, leftTab_,
+        [this](bool jockey) { rightTab_->setCurrentIndex(jockey ? TabJockey : TabTrainer); },
+        [this](const std::function<void()>& body) { RunLong(body); });
     QWidget* pages[] = {listView1_,
                         listView2_,
                         summaryGrid_[0],
@@ -392,10 +426,12 @@ void frmODDS::Connect() {
         std::string ymd;
         std::copy_if(date.begin(), date.end(), std::back_inserter(ymd), [](char c) { return c != '/'; });
         ListRacesOfDay(lists_, state_.DenDir, ymd, LocalNow());
-        panelsUi_->ScanStaff(ymd);
+        panelsUi_->WantStaff(ymd);
         FillMeetingLabels();
         RefreshViews();
+        ScanStaffIfShown();
     });
+    connect(leftTab_, &QTabWidget::currentChanged, this, &frmODDS::ScanStaffIfShown);
     connect(listView2_, &ui::ListViewWidget::itemClicked, this, &frmODDS::ClickRace);
     connect(list2_, &QListWidget::itemClicked, this,
             [this] { ClickRaceNumber(list1_->currentRow(), list2_->currentRow()); });
@@ -514,7 +550,8 @@ void frmODDS::LoadSequence() {
     combo_[4]->addItem(QStringLiteral("３連単"));
     EnableMatrixControls(false);
 
-    panelsUi_->ScanStaff(ListMeetings(lists_, state_.DenDir, LocalNow()));
+    // The jockey and trainer lists are read when they are first shown.
+    panelsUi_->WantStaff(ListMeetings(lists_, state_.DenDir, LocalNow()));
     viewer_.Grids().Status.SetText(4, "");
     viewer_.Grids().Status.SetText(5, "");
     FillMeetingLabels();
@@ -663,7 +700,8 @@ void frmODDS::GridDoubleClicked(ui::GridView* view, int row, int col) {
     if (grid.DataRows() == 0 || row < 1) {
         return;
     }
-    if (view == oddsGrid_[0] && panelsUi_->CardDoubleClicked(row, col)) {
+    if (view == oddsGrid_[0] && (col == 15 || col == 18)) {
+        RunLong([&] { panelsUi_->CardDoubleClicked(row, col); });
         return;
     }
     if (view == summaryGrid_[0] || (view == oddsGrid_[0] && (col == 1 || col == 3))) {
@@ -680,7 +718,53 @@ void frmODDS::SetBetList(ListView* bets, std::function<void()> betsAdded) {
     betsAdded_ = std::move(betsAdded);
 }
 
+bool frmODDS::RunLong(const std::function<void()>& body) {
+    if (busy_) {
+        return false;
+    }
+    busy_ = true;
+    StatusBar& bar = viewer_.Grids().Status;
+    const std::string kept = bar.Text(WindowProgress::kPanel);
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    try {
+        body();
+    } catch (const std::exception& e) {
+        messages().Show(e.what(), MessageIcon::Error);
+    }
+    bar.SetText(WindowProgress::kPanel, kept);
+    unsetCursor();
+    menuBar()->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    busy_ = false;
+    status_->Refresh();
+    if (closeWanted_) {
+        closeWanted_ = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    return true;
+}
+
+Progress& frmODDS::progress() {
+    return *progress_;
+}
+
+void frmODDS::ScanStaffIfShown() {
+    const int tab = leftTab_->currentIndex();
+    if ((tab == TabJockeys || tab == TabTrainers) && viewer_.Panels().StaffWanted()) {
+        RunLong([this] { panelsUi_->ScanWantedStaff(); });
+    }
+}
+
 void frmODDS::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        // The command in progress holds the window's models: it closes
+        // when the command ends.
+        closeWanted_ = true;
+        event->ignore();
+        return;
+    }
     SaveSettings();
     QMainWindow::closeEvent(event);
 }

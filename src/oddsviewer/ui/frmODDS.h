@@ -130,6 +130,19 @@ private:
     void ShowPedigree();
     void SaveSettings();
     Messages& messages();
+    // Runs a command that may read many files (the staff scan, the
+    // newspaper and pedigree views): the window locks its controls and
+    // menus, handles its events as the command goes, so that it repaints
+    // and shows the progress in the last status panel, and a close waits
+    // for the end. The panel shows its text of before again at the end.
+    // False, and nothing done, while another one runs.
+    bool RunLong(const std::function<void()>& body);
+    // The staff scan asked for, when the jockey or trainer list is shown.
+    void ScanStaffIfShown();
+    // The progress of the long commands.
+    Progress& progress();
+
+    class WindowProgress;
 
     GlobalState& state_;
     OddsViewerHooks hooks_;
@@ -137,6 +150,9 @@ private:
     std::unique_ptr<JvLink> ownJvLink_;
     int jvInit_ = -1; // JVInit's result; 0 once initialised
     OddsViewer viewer_;
+    std::unique_ptr<WindowProgress> progress_;
+    bool busy_ = false;        // a long command runs
+    bool closeWanted_ = false; // closed while one ran
     RaceListWindow lists_;
     std::string watchedName_;
     std::string lastMeetingLabel_;

@@ -111,34 +111,36 @@ void frmODDS::ShowNewspaper() {
     if (!viewer_.Race().Loaded()) {
         return;
     }
-    Grid& grid = viewer_.Grids().NewsGrid;
-    SetupNewspaperGrid(grid);
-    NullProgress progress;
-    NewsForm form;
-    form.news = &grid;
-    JvNews view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
-    view.RACE_VIEW(form, viewer_.Race().RaceKey(), state_.AppSettings.chkNews38 != 0 ? 1 : 0);
-    newsGrid_->Refresh();
-    // The race's caption replaces the tab's help text; the printout takes it as its title.
-    if (!form.caption.empty()) {
-        labelUMA_->setText(QString::fromStdString(form.caption));
-    }
+    RunLong([this] {
+        Grid& grid = viewer_.Grids().NewsGrid;
+        SetupNewspaperGrid(grid);
+        NewsForm form;
+        form.news = &grid;
+        JvNews view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress());
+        view.RACE_VIEW(form, viewer_.Race().RaceKey(), state_.AppSettings.chkNews38 != 0 ? 1 : 0);
+        newsGrid_->Refresh();
+        // The race's caption replaces the tab's help text; the printout takes it as its title.
+        if (!form.caption.empty()) {
+            labelUMA_->setText(QString::fromStdString(form.caption));
+        }
+    });
 }
 
 void frmODDS::ShowPedigree() {
     if (!viewer_.Race().Loaded() || lists_.races.Empty()) {
         return;
     }
-    Grid& grid = viewer_.Grids().PedigreeGrid;
-    SetupPedigreeGrid(grid);
-    NullProgress progress;
-    std::string label;
-    JvPED2 view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress);
-    view.RACE_VIEW("", viewer_.Race().RaceKey(), grid, label);
-    pedigreeGrid_->Refresh();
-    if (!label.empty()) {
-        labelPED_->setText(QString::fromStdString(label));
-    }
+    RunLong([this] {
+        Grid& grid = viewer_.Grids().PedigreeGrid;
+        SetupPedigreeGrid(grid);
+        std::string label;
+        JvPED2 view(state_.DenDir, ViewPictures(PictureFolder(state_.Home)), progress());
+        view.RACE_VIEW("", viewer_.Race().RaceKey(), grid, label);
+        pedigreeGrid_->Refresh();
+        if (!label.empty()) {
+            labelPED_->setText(QString::fromStdString(label));
+        }
+    });
 }
 
 } // namespace pw

@@ -7,14 +7,17 @@
 
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
+#include "controls/ui/StatusBarWidget.h"
 #include "oddsviewer/ui/ViewerTestSupport.h"
 #include "oddsviewer/ui/frmODDS.h"
 #include "shell/GlobalState.h"
 
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -69,8 +72,10 @@ private slots:
         auto w = Open();
         auto* list = Child<GridView>(*w, "JockeyGrid0");
         auto* trainers = Child<GridView>(*w, "TrainerGrid0");
-        // The window load scanned the year's results: every runner of the
-        // weekend is counted once.
+        auto* left = Child<QTabWidget>(*w, "LeftTab");
+        // The list shown scans the year's results of the meeting date the
+        // window load chose: every runner of the weekend is counted once.
+        left->setCurrentIndex(frmODDS::TabJockeys);
         QVERIFY(list->grid().DataRows() > 5);
         int rides = 0;
         for (int row = 1; row < list->grid().Rows(); ++row) {
@@ -100,6 +105,58 @@ private slots:
         const int rows = list->grid().DataRows();
         emit Child<ListViewWidget>(*w, "ListView1")->itemClicked(0);
         QCOMPARE(list->grid().DataRows(), rows);
+        QVERIFY(!w->viewer().Panels().StaffWanted());
+    }
+
+    void staffListsAreReadWhenFirstShown() {
+        auto w = Open();
+        auto* list = Child<GridView>(*w, "JockeyGrid0");
+        auto* left = Child<QTabWidget>(*w, "LeftTab");
+        auto* status = w->findChild<StatusBarWidget*>();
+        QVERIFY(status);
+        // The window opens without reading a result file.
+        QCOMPARE(w->viewer().Panels().Staff().RowCount(), 0);
+        QCOMPARE(list->grid().DataRows(), 0);
+        // A meeting day picked on its own tab reads none either.
+        left->setCurrentIndex(frmODDS::TabMeetings);
+        emit Child<ListViewWidget>(*w, "ListView1")->itemClicked(0);
+        QCOMPARE(w->viewer().Panels().Staff().RowCount(), 0);
+        QVERIFY(w->viewer().Panels().StaffWanted());
+
+        // While the list is read the window handles its events: a timer
+        // fires, the last status panel (the others hold the odds times)
+        // tells how far the scan got, the controls are locked, and a close
+        // waits for the end.
+        w->viewer().Grids().Status.SetText(7, "前の表示");
+        status->Refresh();
+        QStringList shown;
+        bool locked = true;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, [&] {
+            shown << status->PanelText(7);
+            locked = locked && !w->centralWidget()->isEnabled() && !w->menuBar()->isEnabled();
+            if (shown.size() == 1) {
+                w->close();
+            }
+        });
+        tick.start();
+        left->setCurrentIndex(frmODDS::TabTrainers);
+        tick.stop();
+        QVERIFY2(shown.size() > 3, qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY(locked);
+        QVERIFY(shown.first().startsWith(QStringLiteral("騎手・調教師 読込み中．．．(0/")));
+        const int files = shown.last().section(QLatin1Char('/'), 1).chopped(1).toInt();
+        QVERIFY(files > 64);
+        QCOMPARE(shown.last(), QStringLiteral("騎手・調教師 読込み中．．．(%1/%1)").arg(files));
+        QVERIFY(w->isVisible());
+        // Afterwards: the lists filled, the panel text of before, the
+        // controls free, and the close done.
+        QVERIFY(Child<GridView>(*w, "TrainerGrid0")->grid().DataRows() > 5);
+        QVERIFY(list->grid().DataRows() > 5);
+        QCOMPARE(status->PanelText(7), QStringLiteral("前の表示"));
+        QVERIFY(w->centralWidget()->isEnabled());
+        QTRY_VERIFY(!w->isVisible());
     }
 
     void raceCardOpensPanels() {
