@@ -1,0 +1,233 @@
+#include "export/StoreFiles.h"
+
+#include "export/ExportTables.h"
+#include "jvlink/JvFileHead.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pw::exportdb {
+namespace {
+
+constexpr std::string_view kMasterFolder = "RCOV/";
+// Longer than the longest record line (the trifecta odds, 83,285 bytes).
+constexpr size_t kMaxLine = 128 * 1024;
+constexpr size_t kChunk = 1024 * 1024;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool HasExportedPrefix(std::string_view name) {
+    if (name.size() < 2) {
+        return false;
+    }
+    for (const UnitSpec& unit : Units()) {
+        if (name.substr(0, 2) == JvFileHead(unit.id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsRecordFileName(std::string_view name) {
+    return HasExportedPrefix(name) && (name.ends_with(".txt") || name.ends_with(".odz")) &&
+           name.find('/') == std::string_view::npos;
+}
+
+class Dir {
+public:
+    explicit Dir(const std::string& path) : handle_(::opendir(path.c_str())) {}
+    ~Dir() {
+        if (handle_) {
+            ::closedir(handle_);
+        }
+    }
+    Dir(const Dir&) = delete;
+    Dir& operator=(const Dir&) = delete;
+    DIR* get() const { return handle_; }
+
+private:
+    DIR* handle_;
+};
+
+int64_t StatMtimeNs(const struct stat& st) {
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+// The record files of one folder, named with `prefix` before them; the
+// sub folders accepted by `descend` are scanned as well.
+void ScanFolder(const std::string& root, const std::string& prefix, std::vector<StoreFile>& files,
+                bool (*descend)(std::string_view)) {
+    Dir dir(root + prefix);
+    if (!dir.get()) {
+        return;
+    }
+    const int fd = ::dirfd(dir.get());
+    std::vector<std::string> subFolders;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        const bool record = IsRecordFileName(name);
+        const bool sub = descend && descend(name);
+        if (!record && !sub) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, 0) != 0) {
+            continue;
+        }
+        if (record && S_ISREG(st.st_mode)) {
+            files.push_back({prefix + std::string(name), static_cast<int64_t>(st.st_size), StatMtimeNs(st)});
+        } else if (sub && S_ISDIR(st.st_mode)) {
+            subFolders.emplace_back(name);
+        }
+    }
+    for (const std::string& sub : subFolders) {
+        ScanFolder(root, prefix + sub + "/", files, nullptr);
+    }
+}
+
+// The breeding-horse folders of RCOV are named by four characters.
+bool IsBreedingFolder(std::string_view name) {
+    return name.size() == 4 && name.find('.') == std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<StoreFile> ScanStore(const std::string& denDir) {
+    const std::string root = denDir.empty() || denDir.back() == '/' ? denDir : denDir + "/";
+    std::vector<StoreFile> files;
+    ScanFolder(root, "", files, nullptr);
+    ScanFolder(root, std::string(kMasterFolder), files, IsBreedingFolder);
+    std::sort(files.begin(), files.end(),
+              [](const StoreFile& a, const StoreFile& b) { return a.name < b.name; });
+    return files;
+}
+
+bool IsMasterFolder(std::string_view name) {
+    return name.starts_with(kMasterFolder);
+}
+
+std::optional<std::string_view> FileDate(std::string_view name) {
+    const bool master = IsMasterFolder(name);
+    if (master) {
+        name.remove_prefix(kMasterFolder.size());
+    }
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot < 2 || name.find('/') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view digits = name.substr(2, dot - 2);
+    // Under RCOV only the per-race files (date, track, race) carry a date;
+    // the others are named by a horse, a person or a breeding number.
+    if (master && digits.size() != 12) {
+        return std::nullopt;
+    }
+    if (digits.size() < 8 || !std::all_of(digits.begin(), digits.begin() + 8, IsDigit)) {
+        return std::nullopt;
+    }
+    return digits.substr(0, 8);
+}
+
+LineReader::LineReader(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        throw std::runtime_error(path + ": cannot open: " + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw std::runtime_error(path + ": not a regular file");
+    }
+    size_ = static_cast<int64_t>(st.st_size);
+    mtimeNs_ = StatMtimeNs(st);
+}
+
+LineReader::~LineReader() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool LineReader::Fill() {
+    if (eof_) {
+        return false;
+    }
+    if (start_ > 0) {
+        buffer_.erase(0, start_);
+        start_ = 0;
+    }
+    const size_t old = buffer_.size();
+    buffer_.resize(old + kChunk);
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.data() + old, kChunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            buffer_.resize(old);
+            throw std::runtime_error(path_ + ": cannot read: " + std::strerror(errno));
+        }
+        buffer_.resize(old + static_cast<size_t>(n));
+        if (n == 0) {
+            eof_ = true;
+            return false;
+        }
+        return true;
+    }
+}
+
+bool LineReader::Next(std::string_view& line) {
+    for (;;) {
+        const size_t lf = buffer_.find('\n', start_);
+        if (lf != std::string::npos) {
+            size_t end = lf;
+            const size_t begin = start_;
+            start_ = lf + 1;
+            if (skipping_) {
+                skipping_ = false;
+                continue;
+            }
+            if (end > begin && buffer_[end - 1] == '\r') {
+                --end;
+            }
+            line = std::string_view(buffer_).substr(begin, end - begin);
+            return true;
+        }
+        if (buffer_.size() - start_ > kMaxLine) {
+            // An over-long line: hand out its first part, drop the rest.
+            const size_t begin = start_;
+            start_ = buffer_.size();
+            if (skipping_) {
+                continue;
+            }
+            skipping_ = true;
+            line = std::string_view(buffer_).substr(begin, kMaxLine);
+            // The view must survive the next Fill, which compacts the buffer.
+            overLong_.assign(line);
+            line = overLong_;
+            return true;
+        }
+        if (!Fill()) {
+            if (start_ >= buffer_.size() || skipping_) {
+                return false;
+            }
+            // A last line without a line end.
+            line = std::string_view(buffer_).substr(start_);
+            start_ = buffer_.size();
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            return true;
+        }
+    }
+}
+
+} // namespace pw::exportdb
