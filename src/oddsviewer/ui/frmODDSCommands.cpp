@@ -3,6 +3,7 @@
 
 #include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
+#include "export/ExportSetting.h"
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvODDS.h"
 #include "jvlink/SourceJvLink.h"
@@ -75,6 +76,7 @@ void frmODDS::Download() {
         JvODDS odds(*jv, progress, state_.DenDir, state_.AppSettings.OdzSave);
         odds.JvOpen(spec, key);
     }
+    ExportAfterDownload(state_, progress, messages());
     QApplication::restoreOverrideCursor();
     LoadAndRefresh(race.RaceKey(), race.RaceNo());
     labelJV_[0]->clear();

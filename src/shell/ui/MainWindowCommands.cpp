@@ -5,6 +5,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "export/ExportSetting.h"
 #include "jvlink/JvINFO.h"
 #include "jvlink/JvKAISAI.h"
 #include "jvlink/JvODDS.h"
@@ -64,6 +65,10 @@ void MainWindow::Locked(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         messages().Show(e.what(), MessageIcon::Error);
     }
+    if (downloaded_) {
+        downloaded_ = false;
+        ExportAfterDownload(state_, progress(), messages());
+    }
     LockUi(true);
     busy_ = false;
 }
@@ -77,11 +82,13 @@ void MainWindow::MakeStoreFolders(bool withRcov) {
 
 void MainWindow::MeetingDownload(const char* spec) {
     JvKAISAI kaisai(jv_, progress(), messages(), state_.DenDir);
+    downloaded_ = true;
     kaisai.JvOpen(spec);
 }
 
 void MainWindow::Realtime(const std::string& spec, const std::string& key) {
     JvODDS odds(jv_, progress(), state_.DenDir, state_.AppSettings.OdzSave);
+    downloaded_ = true;
     odds.JvOpen(spec, key);
 }
 
