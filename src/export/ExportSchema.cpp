@@ -190,6 +190,10 @@ OpenedDatabase OpenExportDatabase(const std::string& path) {
     return opened;
 }
 
+void ConfigureForExport(SqliteDatabase& db) {
+    db.Exec("PRAGMA cache_size = -65536"); // KiB
+}
+
 void CreateSchema(SqliteDatabase& db) {
     for (const std::string& statement : SchemaStatements()) {
         db.Exec(statement);

@@ -46,6 +46,10 @@ struct OpenedDatabase {
 };
 OpenedDatabase OpenExportDatabase(const std::string& path);
 
+// Sets up a connection for writing many rows: a page cache large enough for
+// the indexes of a season's runners and odds.
+void ConfigureForExport(SqliteDatabase& db);
+
 // Creates the schema and sets the application id and schema version.
 void CreateSchema(SqliteDatabase& db);
 

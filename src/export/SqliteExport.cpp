@@ -168,6 +168,7 @@ private:
 };
 
 SqliteExportResult Exporter::Run(bool isNew) {
+    ConfigureForExport(db_);
     Transaction transaction(db_);
     if (isNew) {
         CreateSchema(db_);

@@ -148,6 +148,9 @@ LineReader::LineReader(const std::string& path) : path_(path) {
     }
     size_ = static_cast<int64_t>(st.st_size);
     mtimeNs_ = StatMtimeNs(st);
+    // Room for the whole file and the probe for its end, up to a chunk.
+    capacity_ = std::clamp<size_t>(static_cast<size_t>(size_) + 1, 4096, kChunk);
+    buffer_.reset(new char[capacity_]);
 }
 
 LineReader::~LineReader() {
@@ -161,67 +164,69 @@ bool LineReader::Fill() {
         return false;
     }
     if (start_ > 0) {
-        buffer_.erase(0, start_);
+        std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
+        end_ -= start_;
         start_ = 0;
     }
-    const size_t old = buffer_.size();
-    buffer_.resize(old + kChunk);
+    if (end_ == capacity_) {
+        const size_t grown = capacity_ * 2;
+        std::unique_ptr<char[]> bigger(new char[grown]);
+        std::memcpy(bigger.get(), buffer_.get(), end_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    }
     for (;;) {
-        ssize_t n = ::read(fd_, buffer_.data() + old, kChunk);
+        ssize_t n = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            buffer_.resize(old);
             throw std::runtime_error(path_ + ": cannot read: " + std::strerror(errno));
         }
-        buffer_.resize(old + static_cast<size_t>(n));
         if (n == 0) {
             eof_ = true;
             return false;
         }
+        end_ += static_cast<size_t>(n);
         return true;
     }
 }
 
 bool LineReader::Next(std::string_view& line) {
     for (;;) {
-        const size_t lf = buffer_.find('\n', start_);
-        if (lf != std::string::npos) {
-            size_t end = lf;
-            const size_t begin = start_;
-            start_ = lf + 1;
+        const std::string_view pending(buffer_.get() + start_, end_ - start_);
+        const size_t lf = pending.find('\n');
+        if (lf != std::string_view::npos) {
+            start_ += lf + 1;
             if (skipping_) {
                 skipping_ = false;
                 continue;
             }
-            if (end > begin && buffer_[end - 1] == '\r') {
-                --end;
+            line = pending.substr(0, lf);
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
             }
-            line = std::string_view(buffer_).substr(begin, end - begin);
             return true;
         }
-        if (buffer_.size() - start_ > kMaxLine) {
+        if (pending.size() > kMaxLine) {
             // An over-long line: hand out its first part, drop the rest.
-            const size_t begin = start_;
-            start_ = buffer_.size();
+            start_ = end_;
             if (skipping_) {
                 continue;
             }
             skipping_ = true;
-            line = std::string_view(buffer_).substr(begin, kMaxLine);
-            // The view must survive the next Fill, which compacts the buffer.
-            overLong_.assign(line);
+            // The part must survive the next Fill, which moves the buffer's bytes.
+            overLong_.assign(pending.substr(0, kMaxLine));
             line = overLong_;
             return true;
         }
         if (!Fill()) {
-            if (start_ >= buffer_.size() || skipping_) {
+            if (start_ >= end_ || skipping_) {
                 return false;
             }
             // A last line without a line end.
-            line = std::string_view(buffer_).substr(start_);
-            start_ = buffer_.size();
+            line = std::string_view(buffer_.get() + start_, end_ - start_);
+            start_ = end_;
             if (line.ends_with('\r')) {
                 line.remove_suffix(1);
             }

@@ -4,6 +4,7 @@
 // reader that hands out their lines one by one in bounded memory.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,12 @@ private:
     int fd_ = -1;
     int64_t size_ = 0;
     int64_t mtimeNs_ = 0;
-    std::string buffer_;
-    size_t start_ = 0; // first byte of the buffer not yet handed out
+    // Bytes [start_, end_) of the buffer are read but not yet handed out.
+    // The buffer is sized by the file (never zero-filled), up to a chunk.
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+    size_t start_ = 0;
+    size_t end_ = 0;
     bool eof_ = false;
     bool skipping_ = false; // dropping the rest of an over-long line
     std::string overLong_;  // the part of an over-long line handed out
