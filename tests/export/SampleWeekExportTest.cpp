@@ -3,10 +3,12 @@
 // one more day downloaded, the command and the export that ends a download.
 
 #include "export/ExportFixture.h"
+#include "export/ExportSchema.h"
 #include "export/StoreFiles.h"
 #include "oddsviewer/StaffPanels.h"
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
+#include "shell/ProgramFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,41 @@ TEST_F(SampleWeekExport, OneMoreDayDownloadedChangesOnlyThatDaysRows) {
     EXPECT_EQ(One("SELECT count(*) FROM runners WHERE race_id >= '" + kSunday + "'"),
               One("SELECT count(*) FROM export_files WHERE name LIKE 'SE" + kSunday + "%'"));
     EXPECT_GT(std::stoi(One("SELECT count(*) FROM odds_trifecta WHERE race_id >= '" + kSunday + "'")), 0);
+}
+
+// The user guide's section on the export: every table is listed, and its
+// example queries run on the sample week and find rows.
+TEST_F(SampleWeekExport, TheGuideListsEveryTableAndItsQueriesRun) {
+    // The guide as the build places it beside the programs.
+    const std::string guide = ReadBytes(ProgramFile("", ProgramFolder(), HelpFileName));
+    const size_t from = guide.find("<h2 id=\"sqlite\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = guide.substr(from, guide.find("<h2 ", from + 1) - from);
+    for (const exportdb::TableSpec& table : exportdb::Tables()) {
+        EXPECT_NE(section.find("<code>" + std::string(table.name) + "</code>"), std::string::npos)
+            << table.name;
+    }
+    for (const char* term :
+         {"race_results", "export_files", "exportSqlite", "--since", "pandas", "RSQLite"}) {
+        EXPECT_NE(section.find(term), std::string::npos) << term;
+    }
+    CopyStore();
+    Export();
+    int queries = 0;
+    for (size_t at = section.find("<pre class=\"sql\">"); at != std::string::npos;
+         at = section.find("<pre class=\"sql\">", at + 1)) {
+        const size_t start = at + std::string("<pre class=\"sql\">").size();
+        std::string sql = section.substr(start, section.find("</pre>", start) - start);
+        for (const auto& [entity, text] :
+             {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+            for (size_t p = sql.find(entity); p != std::string::npos; p = sql.find(entity, p)) {
+                sql.replace(p, entity.size(), text);
+            }
+        }
+        EXPECT_FALSE(Query(sql).empty()) << sql;
+        ++queries;
+    }
+    EXPECT_EQ(queries, 4);
 }
 
 TEST_F(SampleWeekExport, TheCommandExportsAndNamesWhatItSkipped) {
