@@ -13,7 +13,6 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace pw {
 namespace {
@@ -122,6 +121,7 @@ private:
         const UnitSpec* unit = nullptr;
         UnitKey key;
         std::string extra;
+        std::string from; // the file that gave the unit up
     };
 
     void LoadKnownFiles();
@@ -150,7 +150,7 @@ private:
     std::unordered_map<std::string, KnownFile> known_;
     std::unordered_map<int64_t, std::string> fileNames_; // every file row, by id
     std::unordered_map<std::string, StoreFile> present_;
-    std::unordered_set<std::string> processed_;
+    std::unordered_map<std::string, int> reads_; // times each file was read in this export
     std::map<std::string, Lost> lost_;
     std::map<const UnitSpec*, std::unique_ptr<UnitWriter>> writers_;
     std::unique_ptr<SqliteStatement> insertFile_;
@@ -188,13 +188,12 @@ SqliteExportResult Exporter::Run(bool isNew) {
     const size_t total = batch.size();
     while (!batch.empty()) {
         for (const std::string& name : batch) {
-            if (processed_.insert(name).second) {
-                ProcessFile(name);
-                if (result_.filesRead % kProgressEvery == 0) {
-                    progress_.SetText(4, "SQLite出力中．．．(" + std::to_string(result_.filesRead) + "/" +
-                                             std::to_string(std::max(total, processed_.size())) + ")");
-                    progress_.Pump();
-                }
+            ++reads_[name];
+            ProcessFile(name);
+            if (result_.filesRead % kProgressEvery == 0) {
+                progress_.SetText(4, "SQLite出力中．．．(" + std::to_string(result_.filesRead) + "/" +
+                                         std::to_string(std::max(total, reads_.size())) + ")");
+                progress_.Pump();
             }
         }
         batch = Alternatives();
@@ -299,6 +298,9 @@ UnitWriter& Exporter::Writer(const UnitSpec& unit) {
 
 void Exporter::Problem(const std::string& name, int lineNo, const std::string& what) {
     ++skipped_;
+    if (reads_[name] > 1) {
+        return; // told when the file was read first
+    }
     ++result_.recordsSkipped;
     if (problem_) {
         problem_(denDir_ + name + ": record " + std::to_string(lineNo) + ": " + what + "; skipped");
@@ -326,7 +328,7 @@ void Exporter::ProcessFile(const std::string& name) {
         for (UnitWriter::FileUnit& taken : writer.UnitsOfFile(fileId, sinceDate_)) {
             writer.Remove(taken.key);
             std::string text = KeyText(*unit, taken.key);
-            lost_[text] = Lost{unit, std::move(taken.key), std::move(taken.extra)};
+            lost_[text] = Lost{unit, std::move(taken.key), std::move(taken.extra), name};
         }
     }
     sinceLimited_ = false;
@@ -477,12 +479,16 @@ void Exporter::ApplyJockeyChange(std::string_view record, std::vector<SqlValue>&
 }
 
 // The files that may hold the units a changed file gave up: read again, they
-// bring back the versions that lost to the changed file's.
+// bring back the versions that lost to the changed file's, even those read
+// earlier in this export (before the unit was given up). A file is read at
+// most twice, so the rounds end.
 std::vector<std::string> Exporter::Alternatives() {
     std::set<std::string> next;
     for (const auto& [text, lost] : lost_) {
         for (std::string& name : CandidateFiles(lost)) {
-            if (present_.count(name) && !processed_.count(name) && WithinSince(name)) {
+            auto read = reads_.find(name);
+            if (name != lost.from && present_.count(name) && WithinSince(name) &&
+                (read == reads_.end() || read->second < 2)) {
                 next.insert(std::move(name));
             }
         }

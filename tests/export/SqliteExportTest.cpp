@@ -168,6 +168,21 @@ TEST_F(SqliteExport, ARunAFileGivesUpComesBackFromTheOtherCopy) {
     EXPECT_EQ(problems_.size(), 1u);
 }
 
+// Both copies change in one export: the history file, read first, loses to
+// the runner file's old row, which the runner file then gives up.
+TEST_F(SqliteExport, ARunGivenUpComesBackFromACopyReadEarlierInTheSameExport) {
+    Put("SE" + kRace + "01.txt", {RunnerRecord({.key = kRace, .created = "20240525"})});
+    Put("RCOV/SE2020100001.txt", {RunnerRecord({.key = kRace, .jockey = "02002", .created = "20240520"})});
+    Export();
+    Put("SE" + kRace + "01.txt", {"SE7 damaged\r\n"});
+    Put("RCOV/SE2020100001.txt", {RunnerRecord({.key = kRace, .jockey = "03003", .created = "20240521"}),
+                                  RunnerRecord({.key = "202405120501", .jockey = "03003"})});
+    SqliteExportResult r = Export();
+    EXPECT_EQ(r.filesChanged, 2);
+    EXPECT_EQ(Query("SELECT race_id, jockey_code FROM runners ORDER BY race_id"),
+              (Rows{{"202405120501", "03003"}, {kRace, "03003"}}));
+}
+
 TEST_F(SqliteExport, BeforeTheResultsTheJockeyOfAChangeNoticeRides) {
     Put("SE" + kRace + "04.txt", {RunnerRecord({.key = kRace, .horse = 4, .kind = '2'})});
     Put("JC" + kRace + "04.txt", {JockeyChange(kRace, 4, "03003")});
