@@ -2,12 +2,13 @@
 
 #include "export/ExportTables.h"
 #include "jvlink/JvFileHead.h"
+#include "records/StorePaths.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,15 +26,15 @@ bool IsDigit(char c) {
 }
 
 bool HasExportedPrefix(std::string_view name) {
-    if (name.size() < 2) {
-        return false;
-    }
-    for (const UnitSpec& unit : Units()) {
-        if (name.substr(0, 2) == JvFileHead(unit.id)) {
-            return true;
+    static const std::vector<std::string> prefixes = [] {
+        std::vector<std::string> all;
+        for (const UnitSpec& unit : Units()) {
+            all.push_back(JvFileHead(unit.id));
         }
-    }
-    return false;
+        return all;
+    }();
+    return name.size() >= 2 &&
+           std::find(prefixes.begin(), prefixes.end(), name.substr(0, 2)) != prefixes.end();
 }
 
 bool IsRecordFileName(std::string_view name) {
@@ -41,55 +42,17 @@ bool IsRecordFileName(std::string_view name) {
            name.find('/') == std::string_view::npos;
 }
 
-class Dir {
-public:
-    explicit Dir(const std::string& path) : handle_(::opendir(path.c_str())) {}
-    ~Dir() {
-        if (handle_) {
-            ::closedir(handle_);
-        }
-    }
-    Dir(const Dir&) = delete;
-    Dir& operator=(const Dir&) = delete;
-    DIR* get() const { return handle_; }
-
-private:
-    DIR* handle_;
-};
-
 int64_t StatMtimeNs(const struct stat& st) {
     return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
 
-// The record files of one folder, named with `prefix` before them; the
-// sub folders accepted by `descend` are scanned as well.
-void ScanFolder(const std::string& root, const std::string& prefix, std::vector<StoreFile>& files,
-                bool (*descend)(std::string_view)) {
-    Dir dir(root + prefix);
-    if (!dir.get()) {
-        return;
-    }
-    const int fd = ::dirfd(dir.get());
-    std::vector<std::string> subFolders;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view name = entry->d_name;
-        const bool record = IsRecordFileName(name);
-        const bool sub = descend && descend(name);
-        if (!record && !sub) {
-            continue;
-        }
+// The record files of the folder root + prefix, named with the prefix.
+void ScanFolder(const std::string& root, const std::string& prefix, std::vector<StoreFile>& files) {
+    for (std::string& name : FolderFileNames(root + prefix, IsRecordFileName)) {
         struct stat st {};
-        if (::fstatat(fd, entry->d_name, &st, 0) != 0) {
-            continue;
+        if (::stat((root + prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            files.push_back({prefix + name, static_cast<int64_t>(st.st_size), StatMtimeNs(st)});
         }
-        if (record && S_ISREG(st.st_mode)) {
-            files.push_back({prefix + std::string(name), static_cast<int64_t>(st.st_size), StatMtimeNs(st)});
-        } else if (sub && S_ISDIR(st.st_mode)) {
-            subFolders.emplace_back(name);
-        }
-    }
-    for (const std::string& sub : subFolders) {
-        ScanFolder(root, prefix + sub + "/", files, nullptr);
     }
 }
 
@@ -103,8 +66,17 @@ bool IsBreedingFolder(std::string_view name) {
 std::vector<StoreFile> ScanStore(const std::string& denDir) {
     const std::string root = denDir.empty() || denDir.back() == '/' ? denDir : denDir + "/";
     std::vector<StoreFile> files;
-    ScanFolder(root, "", files, nullptr);
-    ScanFolder(root, std::string(kMasterFolder), files, IsBreedingFolder);
+    ScanFolder(root, "", files);
+    const std::string master(kMasterFolder);
+    ScanFolder(root, master, files);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root + master, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (IsBreedingFolder(name) && it->is_directory(typeError)) {
+            ScanFolder(root, master + name + "/", files);
+        }
+    }
     std::sort(files.begin(), files.end(),
               [](const StoreFile& a, const StoreFile& b) { return a.name < b.name; });
     return files;
