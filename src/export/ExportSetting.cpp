@@ -5,6 +5,7 @@
 #include "shell/Profile.h"
 
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 namespace pw {
@@ -25,8 +26,9 @@ std::string ExportSqlitePath(const GlobalState& state) {
 
 bool ExportAfterDownload(const GlobalState& state, Progress& progress, Messages& messages) {
     const std::string file = ExportSqlitePath(state);
-    if (file.empty()) {
-        return true;
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_directory(state.DenDir, ec)) {
+        return true; // nothing asked for, or nothing downloaded yet
     }
     progress.SetText(4, "SQLite出力中．．．");
     progress.SetText(5, file);
