@@ -134,6 +134,7 @@ private:
     void WriteUnit(const UnitSpec& unit, const RowContext& ctx);
     void ApplyJockeyChange(std::string_view record, std::vector<SqlValue>& row);
     bool NewWins(const std::string& created, bool master, const UnitWriter::Stored& stored) const;
+    void Found(const UnitSpec& unit);
     std::vector<std::string> Alternatives();
     std::vector<std::string> CandidateFiles(const Lost& lost) const;
     int64_t FileRow(const std::string& name);
@@ -393,13 +394,20 @@ void Exporter::ExportRecord(std::string_view line, int lineNo, const std::string
     UnitWriter& writer = Writer(unit);
     if (std::optional<UnitWriter::Stored> stored = writer.Find(key_)) {
         if (!NewWins(created, IsMasterFolder(name), *stored)) {
-            lost_.erase(KeyText(unit, key_));
+            Found(unit);
             return;
         }
         writer.Remove(key_);
     }
     WriteUnit(unit, ctx);
-    lost_.erase(KeyText(unit, key_));
+    Found(unit);
+}
+
+// The unit of key_ is stored again: it is no longer lost.
+void Exporter::Found(const UnitSpec& unit) {
+    if (!lost_.empty()) {
+        lost_.erase(KeyText(unit, key_));
+    }
 }
 
 // The later creation date wins; on the same date the race data folder wins
