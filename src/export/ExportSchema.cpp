@@ -1,5 +1,6 @@
 #include "export/ExportSchema.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fcntl.h>
@@ -35,19 +36,8 @@ constexpr std::string_view kRaceResults =
     "LEFT JOIN payouts p ON p.race_id = u.race_id AND p.bet_type = 'place' AND p.horse_1 = u.horse_no";
 
 bool InPrimaryKey(const TableSpec& table, std::string_view column) {
-    std::string_view key = table.primaryKey;
-    while (!key.empty()) {
-        size_t comma = key.find(',');
-        std::string_view part = key.substr(0, comma);
-        while (part.starts_with(' ')) {
-            part.remove_prefix(1);
-        }
-        if (part == column) {
-            return true;
-        }
-        key = comma == std::string_view::npos ? std::string_view() : key.substr(comma + 1);
-    }
-    return false;
+    const std::vector<std::string_view> key = PrimaryKeyColumns(table);
+    return std::find(key.begin(), key.end(), column) != key.end();
 }
 
 std::string IndexName(std::string_view table, std::string_view columns) {

@@ -908,6 +908,21 @@ const TableSpec* FindTable(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string_view> PrimaryKeyColumns(const TableSpec& table) {
+    std::vector<std::string_view> columns;
+    std::string_view key = table.primaryKey;
+    while (!key.empty()) {
+        const size_t comma = key.find(',');
+        std::string_view part = key.substr(0, comma);
+        while (part.starts_with(' ')) {
+            part.remove_prefix(1);
+        }
+        columns.push_back(part);
+        key = comma == std::string_view::npos ? std::string_view() : key.substr(comma + 1);
+    }
+    return columns;
+}
+
 const Column* FindColumn(std::string_view table, std::string_view column) {
     auto search = [&](const RowMap& map) -> const Column* {
         if (!SameTable(map, table)) {

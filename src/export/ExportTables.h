@@ -14,6 +14,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pw::exportdb {
 
@@ -41,6 +42,9 @@ std::span<const UnitSpec> Units();
 // The unit kind of a record id; nullptr for ids the export leaves alone.
 const UnitSpec* FindUnit(std::string_view recordId);
 const TableSpec* FindTable(std::string_view name);
+
+// The columns of the table's primary key.
+std::vector<std::string_view> PrimaryKeyColumns(const TableSpec& table);
 
 // The column of the table with that name in any row map, or nullptr.
 const Column* FindColumn(std::string_view table, std::string_view column);

@@ -131,7 +131,9 @@ private:
     void ProcessFile(const std::string& name);
     void ExportRecord(std::string_view line, int lineNo, const std::string& name, const UnitSpec& unit,
                       int64_t fileId);
-    void WriteUnit(const UnitSpec& unit, const RowContext& ctx);
+    const std::vector<int>& KeyColumns(const RowMap& map);
+    std::string CutRows(const UnitSpec& unit, const RowContext& ctx);
+    void WriteRows(const UnitSpec& unit);
     void ApplyJockeyChange(std::string_view record, std::vector<SqlValue>& row);
     bool NewWins(const std::string& created, bool master, const UnitWriter::Stored& stored) const;
     void Found(const UnitSpec& unit);
@@ -162,8 +164,16 @@ private:
     int records_ = 0;
     int skipped_ = 0;
 
+    // The rows of the record being exported: rows_[0, rowCount_), kept
+    // between records so their values keep their capacity.
+    struct CutRow {
+        const RowMap* map = nullptr;
+        std::vector<SqlValue> values;
+    };
+    std::vector<CutRow> rows_;
+    size_t rowCount_ = 0;
+    std::map<const RowMap*, std::vector<int>> keyColumns_;
     std::vector<SqlValue> key_;
-    std::vector<SqlValue> row_;
     SqlValue value_;
     SqliteExportResult result_;
 };
@@ -389,6 +399,10 @@ void Exporter::ExportRecord(std::string_view line, int lineNo, const std::string
             return;
         }
     }
+    if (std::string damage = CutRows(unit, ctx); !damage.empty()) {
+        Problem(name, lineNo, damage);
+        return;
+    }
     CutValue(unit.head->columns[static_cast<size_t>(ColumnIndex(*unit.head, "created_on"))], ctx, value_);
     const std::string created = value_.IsNull() ? std::string() : value_.text;
     UnitWriter& writer = Writer(unit);
@@ -399,7 +413,7 @@ void Exporter::ExportRecord(std::string_view line, int lineNo, const std::string
         }
         writer.Remove(key_);
     }
-    WriteUnit(unit, ctx);
+    WriteRows(unit);
     Found(unit);
 }
 
@@ -423,30 +437,68 @@ bool Exporter::NewWins(const std::string& created, bool master, const UnitWriter
     return it == fileNames_.end() || IsMasterFolder(it->second);
 }
 
-void Exporter::WriteUnit(const UnitSpec& unit, const RowContext& ctx) {
-    UnitWriter& writer = Writer(unit);
-    auto writeRows = [&](const RowMap& map, bool head) {
+// The key columns of a row map: the primary key of its table.
+const std::vector<int>& Exporter::KeyColumns(const RowMap& map) {
+    std::vector<int>& indexes = keyColumns_[&map];
+    if (indexes.empty()) {
+        for (std::string_view column : PrimaryKeyColumns(*FindTable(map.table))) {
+            indexes.push_back(ColumnIndex(map, column));
+        }
+    }
+    return indexes;
+}
+
+// Cuts the unit's rows into rows_; "" when they are whole, else what makes
+// the record unusable (a row without a value of its key).
+std::string Exporter::CutRows(const UnitSpec& unit, const RowContext& ctx) {
+    rowCount_ = 0;
+    auto cut = [&](const RowMap& map, bool head) -> std::string {
         RowContext row = ctx;
         row.raceKey = &map.raceKey;
+        const std::vector<int>& keys = KeyColumns(map);
         const int entries = map.group ? map.group->count : 1;
         for (int n = 1; n <= entries; ++n) {
             if (map.group && IsEmptyEntry(ctx.record, *map.group, n)) {
                 continue;
             }
             row.entry = n;
-            row_.resize(map.columns.size());
+            if (rows_.size() <= rowCount_) {
+                rows_.emplace_back();
+            }
+            CutRow& slot = rows_[rowCount_];
+            slot.map = &map;
+            slot.values.resize(map.columns.size());
             for (size_t i = 0; i < map.columns.size(); ++i) {
-                CutValue(map.columns[i], row, row_[i]);
+                CutValue(map.columns[i], row, slot.values[i]);
             }
             if (head && unit.id == "SE") {
-                ApplyJockeyChange(ctx.record, row_);
+                ApplyJockeyChange(ctx.record, slot.values);
             }
-            writer.Insert(map, row_);
+            for (int k : keys) {
+                if (k < 0 || slot.values[static_cast<size_t>(k)].IsNull()) {
+                    return "its " + std::string(map.table) +
+                           (map.group ? " entry " + std::to_string(n) : "") + " has no valid " +
+                           (k < 0 ? std::string("key")
+                                  : std::string(map.columns[static_cast<size_t>(k)].name));
+                }
+            }
+            ++rowCount_;
         }
+        return {};
     };
-    writeRows(*unit.head, true);
+    std::string damage = cut(*unit.head, true);
     for (const RowMap& child : unit.children) {
-        writeRows(child, false);
+        if (damage.empty()) {
+            damage = cut(child, false);
+        }
+    }
+    return damage;
+}
+
+void Exporter::WriteRows(const UnitSpec& unit) {
+    UnitWriter& writer = Writer(unit);
+    for (size_t r = 0; r < rowCount_; ++r) {
+        writer.Insert(*rows_[r].map, rows_[r].values);
     }
 }
 

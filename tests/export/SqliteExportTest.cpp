@@ -4,6 +4,7 @@
 
 #include "export/ExportFixture.h"
 #include "export/ExportSchema.h"
+#include "records/layout/RecordBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST_F(SqliteExport, DamagedRecordsAreSkippedNamingTheFileAndRecord) {
     EXPECT_EQ(problems_[2], file + ": record 4: its horse_no is not valid; skipped");
     EXPECT_EQ(Query("SELECT race_id, horse_no FROM runners"), (Rows{{kRace, "1"}}));
     EXPECT_EQ(Query("SELECT records, skipped FROM export_files"), (Rows{{"4", "3"}}));
+}
+
+TEST_F(SqliteExport, ARecordWithAnEntryWithoutItsKeyIsSkippedWhole) {
+    RecordBuilder b("O5");
+    b.SetRaw("データ区分", "4")
+        .SetRaw("開催年", "2024")
+        .SetRaw("開催月日", "0525")
+        .SetRaw("競馬場コード", "06");
+    b.SetRaw("レース番号", "01").SetRaw("発表月日時分", "05250950");
+    b.SetRaw("3連複オッズ.組番", "010203", 1).SetRaw("3連複オッズ.オッズ", "001234", 1);
+    b.SetRaw("3連複オッズ.組番", "01020a", 2).SetRaw("3連複オッズ.オッズ", "004567", 2);
+    Put("YO" + kRace + ".txt", {b.Line()});
+    SqliteExportResult r = Export();
+    EXPECT_EQ(r.recordsSkipped, 1);
+    EXPECT_EQ(problems_, std::vector<std::string>{
+                             Den() + "YO" + kRace +
+                             ".txt: record 1: its odds_trio entry 2 has no valid horse_3; skipped"});
+    EXPECT_EQ(One("SELECT count(*) FROM odds_snapshots") + One("SELECT count(*) FROM odds_trio"), "00");
 }
 
 TEST_F(SqliteExport, ASecondExportWithNothingChangedWritesNothing) {
