@@ -41,6 +41,7 @@ drivers=(
     "test_records Fuzz.* PW_FUZZ_SECONDS 17"
     "test_app StoreFuzz.* PW_STORE_FUZZ_SECONDS 1"
     "test_betting Fuzz.* PW_FUZZ_SECONDS 2"
+    "test_export ExportFuzz.* PW_FUZZ_SECONDS 1"
 )
 share=$((budget / ${#drivers[@]}))
 for d in "${drivers[@]}"; do

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace pw {
+struct GlobalState;
+}
+
 namespace pw::cli {
 
 struct Context {
@@ -38,5 +42,10 @@ int NoteBet(Context& ctx);
 int Payouts(Context& ctx);
 int Staff(Context& ctx);
 int Mining(Context& ctx);
+int Export(Context& ctx);
+
+// After a download: the export the settings ask for (key exportSqlite), if
+// any; 1 when it failed, 0 otherwise.
+int ExportAfterDownload(Context& ctx, const GlobalState& state);
 
 } // namespace pw::cli

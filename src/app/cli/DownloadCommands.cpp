@@ -12,6 +12,7 @@
 #include "jvlink/StoreNames.h"
 #include "shell/GlobalState.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -95,7 +96,8 @@ template <typename Run> int RunDownload(Context& ctx, Run run) {
                 << std::flush;
     };
     DownloadResult result = run(session, progress, messages, waiting);
-    return Finish(ctx, progress, messages, result);
+    const int status = Finish(ctx, progress, messages, result);
+    return std::max(status, ExportAfterDownload(ctx, session.state));
 }
 
 } // namespace

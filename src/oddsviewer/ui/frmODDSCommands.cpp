@@ -3,6 +3,7 @@
 
 #include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
+#include "export/ExportSetting.h"
 #include "jvlink/DownloadReport.h"
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvODDS.h"
@@ -77,6 +78,7 @@ void frmODDS::Download() {
         JvODDS odds(*jv, progress, state_.DenDir, state_.AppSettings.OdzSave);
         report.Add(odds.JvOpen(spec, key));
     }
+    ExportAfterDownload(state_, progress, messages());
     QApplication::restoreOverrideCursor();
     LoadAndRefresh(race.RaceKey(), race.RaceNo());
     labelJV_[0]->clear();

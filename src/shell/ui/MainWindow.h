@@ -244,6 +244,7 @@ private:
     std::chrono::year_month_day meetingDate_{};
     int textHtml_ = 0;
     bool busy_ = false;
+    bool downloaded_ = false; // the command in progress downloaded: it ends with the settings' export
     std::array<bool, 2> fileSortDescending_{}; // next order of each file-list column
 
     // Controls, named as the window names them.

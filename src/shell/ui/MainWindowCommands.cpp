@@ -5,6 +5,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "export/ExportSetting.h"
 #include "jvlink/DownloadReport.h"
 #include "jvlink/JvINFO.h"
 #include "jvlink/JvKAISAI.h"
@@ -65,6 +66,10 @@ void MainWindow::Locked(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         messages().Show(e.what(), MessageIcon::Error);
     }
+    if (downloaded_) {
+        downloaded_ = false;
+        ExportAfterDownload(state_, progress(), messages());
+    }
     LockUi(true);
     busy_ = false;
 }
@@ -79,6 +84,7 @@ void MainWindow::MakeStoreFolders(bool withRcov) {
 void MainWindow::MeetingDownload(const char* spec, DownloadReport& report) {
     // The download shows its file errors itself; the report does not repeat them.
     ErrorCountingMessages counted(messages());
+    downloaded_ = true;
     JvKAISAI kaisai(jv_, progress(), counted, state_.DenDir);
     report.Add(kaisai.JvOpen(spec));
     report.NoteShownErrors(counted.Errors());
@@ -86,6 +92,7 @@ void MainWindow::MeetingDownload(const char* spec, DownloadReport& report) {
 
 DownloadResult MainWindow::Realtime(const std::string& spec, const std::string& key) {
     JvODDS odds(jv_, progress(), state_.DenDir, state_.AppSettings.OdzSave);
+    downloaded_ = true;
     return odds.JvOpen(spec, key);
 }
 
