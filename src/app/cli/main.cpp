@@ -2,6 +2,7 @@
 
 #include "app/cli/Cli.h"
 #include "shell/GlobalState.h"
+#include "text/FileIO.h"
 
 #include <cstring>
 #include <iostream>
@@ -33,12 +34,16 @@ const std::map<std::string_view, Entry>& Commands() {
         {"predict",
          {pw::cli::Predict, "predict KEY...|--day yyyymmdd  write the race pages, print their paths"}},
         {"summary",
-         {pw::cli::Summary, "summary 1|2|3 txt|htm [--all]  write the day summary of the races to come, print its path"}},
+         {pw::cli::Summary,
+          "summary 1|2|3 txt|htm [--all]  write the day summary of the races to come, print its path"}},
         {"newspaper",
-         {pw::cli::Newspaper, "newspaper RACEKEY [--past8]  print the newspaper grid of a race (past runs 3-8 listed)"}},
+         {pw::cli::Newspaper,
+          "newspaper RACEKEY [--past8]  print the newspaper grid of a race (past runs 3-8 listed)"}},
         {"pedigree", {pw::cli::Pedigree, "pedigree RACEKEY         print the pedigree grid of a race"}},
-        {"racecard", {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
-        {"odds", {pw::cli::Odds, "odds RACEKEY [--at hhmm|--before MIN]  odds, prize pairs and payouts of a race"}},
+        {"racecard",
+         {pw::cli::RaceCard, "racecard RACEKEY         print the race card and pair grid of a race"}},
+        {"odds",
+         {pw::cli::Odds, "odds RACEKEY [--at hhmm|--before MIN]  odds, prize pairs and payouts of a race"}},
         {"matrix", {pw::cli::Matrix, "matrix RACEKEY 1..6 MODE [--axis H]  an odds matrix of a race"}},
         {"staff",
          {pw::cli::Staff,
@@ -70,6 +75,8 @@ int Usage(std::ostream& os) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit is reported like a full disk.
+    pw::IgnoreFileSizeSignal();
     std::string home;
     int i = 1;
     for (; i < argc; ++i) {
@@ -107,10 +114,17 @@ int main(int argc, char** argv) {
         home.pop_back();
     }
     pw::cli::Context ctx{home, std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
+    int status = 1;
     try {
-        return it->second.run(ctx);
+        status = it->second.run(ctx);
     } catch (const std::exception& e) {
         std::cerr << "pursewright-cli: " << e.what() << "\n";
+    }
+    // Output that could not be written (a full disk, the file-size limit)
+    // is a failure too.
+    if (!std::cout.flush()) {
+        std::cerr << "pursewright-cli: the output could not be written\n";
         return 1;
     }
+    return status;
 }

@@ -12,6 +12,7 @@
 #include "shell/InstanceLock.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Screenshots.h"
+#include "text/FileIO.h"
 #include "views/ui/NewspaperView.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit is reported like a full disk.
+    pw::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pursewright"));
     QApplication::setApplicationVersion(QString::fromUtf8(pw::VersionText.data()));
