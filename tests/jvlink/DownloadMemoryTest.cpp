@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 constexpr year_month_day kSunday{year{2024}, May, day{26}};
 
 std::string Two(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d", n);
     return text;
 }
@@ -76,7 +76,7 @@ std::vector<ReadStep> CareerDeliveries() {
             for (int week = 0; week < weeks; ++week) {
                 auto day = sys_days{year{2024} / May / 26} - days{7 * (week + (weeks == 12 ? 1 : 0))};
                 year_month_day ymd{day};
-                char date[16];
+                char date[32];
                 std::snprintf(date, sizeof date, "%04d%02u%02u", static_cast<int>(ymd.year()),
                               static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
                 script.push_back(Rec(Runner("7", made, date, horse % 12 + 1, horse % 18 + 1, horse)));
@@ -270,7 +270,7 @@ public:
         int day = served_ / 120 + 1;
         ++served_;
         buffer = record_;
-        char key[16];
+        char key[32];
         std::snprintf(key, sizeof key, "01%02d%02d", day, track);
         buffer.replace(15, 6, key);
         buffer.replace(25, 2, Two(race));
