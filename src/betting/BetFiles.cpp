@@ -105,6 +105,7 @@ std::string SaveBetList(const ListView& list, const std::string& betDir, const s
     }
     std::error_code ec;
     std::filesystem::create_directories(betDir, ec);
+    RemoveLeftoverTemporaries(betDir);
     std::string path = NextBetFileName(betDir, date);
     WriteFileAtomically(path, ToSjis(text));
     return path;

@@ -32,6 +32,9 @@ DownloadResult JvINFO::JvOpen() {
 
 DownloadResult JvINFO::JvOpen(std::chrono::year_month_day today) {
     progress_.SetText(5, "ダウンロード");
+    // Leftovers of a killed write of the list (or of the settings file).
+    const std::string home = path_.substr(0, path_.rfind('/') + 1);
+    RemoveLeftoverTemporaries(home.empty() ? "." : home);
     int readcount = 0;
     int downloadcount = 0;
     std::string lastFileTimestamp;

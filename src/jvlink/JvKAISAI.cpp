@@ -2,6 +2,7 @@
 
 #include "jvlink/JvErrText.h"
 #include "jvlink/JvLink.h"
+#include "jvlink/RunnerHistory.h"
 #include "jvlink/StoreLock.h"
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
@@ -80,7 +81,7 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
     stop_ = false;
     fileError_ = {};
     skipped_ = 0;
-    batch_ = {};
+    batch_ = StoreBatch(denDir_, memoryBudget_);
     runner_.clear();
     runnersSeen_.clear();
     progress_.SetText(4, "ダウンロード");
@@ -90,7 +91,7 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
     }
     IgnoreFileSizeSignal();
     StoreLock lock(denDir_, progress_, onWait_);
-    RemoveLeftoverTemporaries(denDir_);
+    RemoveStoreTemporaries(denDir_);
 
     int readcount = 0;
     int downloadcount = 0;
@@ -262,8 +263,9 @@ void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
         }
         // A file that could not be written stops the download here, not when it ends.
         CheckReplaceable(path);
-        std::string line(record);
-        line += "\r\n";
+        std::string line;
+        line.reserve(record.size() + 2);
+        line.append(record).append("\r\n");
         batch_.Replace(path, std::move(line));
     } catch (const std::exception& e) {
         ShowFileError(path, e);
@@ -279,21 +281,26 @@ void JvKAISAI::WriteRunnerRecord(std::string_view record) {
     std::string path = rcovDir_ + name;
     if (runner_ != path) {
         // The first records of a horse in this download replace its file; a
-        // horse that comes back later in the download adds to what it got.
+        // horse that comes back later in the download adds to what it got,
+        // and the file is written with each race once, newest first.
         if (runnersSeen_.insert(path).second) {
             try {
                 CheckReplaceable(path);
+                batch_.Replace(path, {}, OneRunPerRace);
             } catch (const std::exception& e) {
                 runner_.clear();
                 ShowFileError(path, e);
                 return;
             }
-            batch_.Replace(path, {});
         }
         runner_ = path;
     }
-    batch_.Append(path, record);
-    batch_.Append(path, "\r\n");
+    try {
+        batch_.Append(path, record);
+        batch_.Append(path, "\r\n");
+    } catch (const std::exception& e) {
+        ShowFileError(path, e);
+    }
 }
 
 void JvKAISAI::WriteStore() {

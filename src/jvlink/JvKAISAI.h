@@ -58,12 +58,15 @@ public:
     // damaged files to Messages.
     //
     // The download holds the lock of the race data folder for its whole run
-    // (waiting while another download holds it) and first removes temporary
-    // files a killed write left behind. The store files are written when
-    // the reading ends, each once with its final content, in the order of
-    // their first record; a download stopped by a damaged file or a file
-    // error writes what it read before, except the runner file of the horse
-    // whose records were arriving, which keeps its stored runs.
+    // (waiting while another download holds it) and first removes the
+    // temporary files a killed write of the program left in the folders it
+    // writes. The store files are written when the reading ends, each once
+    // with its final content, in the order of their first record; the new
+    // contents beyond the memory budget wait in a spool file meanwhile. A
+    // horse's runner file holds each race once, with the record delivered
+    // last, newest race first. A download stopped by a damaged file or a
+    // file error writes what it read before, except the runner file of the
+    // horse whose records were arriving, which keeps its stored runs.
     DownloadResult JvOpen(std::string_view dataspec);
     DownloadResult JvOpen(std::string_view dataspec, std::chrono::year_month_day today);
 
@@ -79,6 +82,12 @@ public:
 
     // True once a file error has stopped the download.
     bool Stopped() const { return stop_; }
+
+    // The memory the new contents of the store files may take before they
+    // wait in the spool (StoreBatch::kDefaultMemoryBudget unless set), and
+    // the most they took in the last download.
+    void SetMemoryBudget(std::size_t bytes) { memoryBudget_ = bytes; }
+    std::size_t PeakHeldBytes() const { return batch_.PeakHeldBytes(); }
 
     // Called once when the download has to wait for another one that holds
     // the race data folder.
@@ -100,7 +109,8 @@ private:
     bool stop_ = false;
     DownloadResult fileError_;
     int skipped_ = 0;
-    StoreBatch batch_;                  // the files this download changes
+    StoreBatch batch_; // the files this download changes
+    std::size_t memoryBudget_ = StoreBatch::kDefaultMemoryBudget;
     std::string runner_;                // the runner file of the horse whose records are arriving
     std::set<std::string> runnersSeen_; // runner files begun in this download
     std::function<void()> onWait_;

@@ -55,7 +55,7 @@ JvODDS::JvODDS(JvLink& jvLink, Progress& progress, std::string denDir, int odzSa
     : jv_(jvLink), progress_(progress), denDir_(WithSlash(denDir)), odzSave_(odzSave) {}
 
 DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
-    batch_ = {};
+    batch_ = StoreBatch(denDir_);
     begun_.clear();
     served_.clear();
     storeError_ = {};
@@ -63,7 +63,7 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
     MakeFolderTree(denDir_);
     IgnoreFileSizeSignal();
     StoreLock lock(denDir_, progress_, onWait_);
-    RemoveLeftoverTemporaries(denDir_, false);
+    RemoveLeftoverTemporaries(denDir_);
     int r = jv_.JVRTOpen(dataspec, key);
     if (r != 0) {
         jv_.JVClose();
@@ -214,8 +214,9 @@ bool JvODDS::StoreRealtime(std::string_view record) {
         if (old && CreationDate(record) < CreationDate(LastLine(*old))) {
             return true;
         }
-        std::string line(record);
-        line += "\r\n";
+        std::string line;
+        line.reserve(record.size() + 2);
+        line.append(record).append("\r\n");
         batch_.Replace(path, std::move(line));
         return true;
     } catch (const std::exception& e) {

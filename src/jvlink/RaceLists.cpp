@@ -1,5 +1,6 @@
 #include "jvlink/RaceLists.h"
 
+#include "jvlink/StoreNames.h"
 #include "records/Den.h"
 #include "records/StorePaths.h"
 #include "text/Val.h"
@@ -104,6 +105,12 @@ struct FillResult {
     std::string lastDate; // JvDate of the last race read
 };
 
+// Whether a file's record can be listed: a whole RA record whose date,
+// track and race number name a race, as a download would store it.
+bool IsListableRaceCard(std::string_view record) {
+    return record.starts_with("RA") && IsWholeRecord(record) && !StoreFileName(record).empty();
+}
+
 // Adds a race row for every file that holds a race card and orders the rows
 // by race key.
 FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& paths, local_seconds now,
@@ -113,11 +120,15 @@ FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& pat
     for (const auto& path : paths) {
         JvDen den;
         den.Jv_Open(path);
-        window.status.SetText(4, den.Baba() + " " + den.Race() + "R " + Trim(den.Ryakusyo6()));
-        progress.Pump();
-        if (!den.File()) {
+        // A file without a whole race card record (damaged, cut short, not a
+        // race card) gives no row and is counted.
+        if (!IsListableRaceCard(den.Bytes())) {
+            window.skipped.push_back(path);
+            progress.Pump();
             continue;
         }
+        window.status.SetText(4, den.Baba() + " " + den.Race() + "R " + Trim(den.Ryakusyo6()));
+        progress.Pump();
         std::vector<std::string> sub = {
             den.Race(),      den.Class(),  Trim(den.Ryakusyo6()), den.Tosu(), den.Kyori() + den.TrackRyaku(),
             den.StartTime(), den.JvDate(), den.DateBabaRace()};
@@ -134,8 +145,14 @@ FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& pat
     return result;
 }
 
-std::string Totals(size_t files, long long runners) {
-    return "開催 " + std::to_string(files) + "レース　" + std::to_string(runners) + " 頭";
+// Panel 4 after a list was filled; the files skipped are counted after the
+// totals, as the downloads count the records they cannot store.
+std::string Totals(size_t files, long long runners, size_t skipped) {
+    std::string text = "開催 " + std::to_string(files) + "レース　" + std::to_string(runners) + " 頭";
+    if (skipped > 0) {
+        text += "　壊れたレースデータ " + std::to_string(skipped) + " 件をスキップ";
+    }
+    return text;
 }
 
 } // namespace
@@ -160,6 +177,7 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
     auto paths = RaceFiles(denDir, "", true);
     window.races.Clear();
     window.meetings.Clear();
+    window.skipped.clear();
     if (paths.empty()) {
         return meetingDate;
     }
@@ -191,7 +209,7 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
     }
     window.meetings.Sort(0, SortOrder::Descending);
 
-    window.status.SetText(4, Totals(paths.size(), filled.runners));
+    window.status.SetText(4, Totals(paths.size(), filled.runners, window.skipped.size()));
     window.status.SetText(5, std::string(kHint));
     return meetingDate;
 }
@@ -206,12 +224,13 @@ void ListRacesOfDay(RaceListWindow& window, const std::string& denDir, std::stri
     BusyWindow busy(window);
     auto paths = RaceFiles(denDir, date, false);
     window.races.Clear();
+    window.skipped.clear();
     if (paths.empty()) {
         return;
     }
     busy.Disable();
     FillResult filled = FillRaces(window, paths, now, progress, cards);
-    window.status.SetText(4, Totals(paths.size(), filled.runners));
+    window.status.SetText(4, Totals(paths.size(), filled.runners, window.skipped.size()));
     window.status.SetText(5, filled.lastDate + "　" + std::string(kHint));
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pw {
 
@@ -29,6 +30,10 @@ struct RaceListWindow {
     ListView races;
     // Panel 4 shows the race being read and then the totals, panel 5 a hint.
     StatusBar status{5};
+    // The race files of the last fill that hold no whole, well-formed race
+    // card record (damaged, cut short, unreadable): they give no row and are
+    // counted in panel 4.
+    std::vector<std::string> skipped;
     // False while a list is being filled.
     bool enabled = true;
     bool waitCursor = false;

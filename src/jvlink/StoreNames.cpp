@@ -206,16 +206,36 @@ bool PathExists(const std::string& path) {
 }
 
 std::string ReadStoreFile(const std::string& path, bool& found) {
-    // One look only: the error is the one of this open, so a file another
-    // writer renames in meanwhile is never taken for an unreadable one.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        int err = errno;
-        if (err == ENOENT) {
+    auto fail = [&](const char* why) -> std::string {
+        throw std::runtime_error(path + ": cannot read: " + why);
+    };
+    // Only a regular file is opened: a FIFO in its place would keep the
+    // download waiting for a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
             found = false;
             return {};
         }
-        throw std::runtime_error(path + ": cannot read: " + std::strerror(err));
+        return fail(std::strerror(errno));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return fail(std::strerror(EISDIR));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return fail("not a regular file");
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) { // removed since
+            found = false;
+            return {};
+        }
+        return fail(std::strerror(errno));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
     }
     std::string bytes;
     char chunk[65536];
@@ -227,7 +247,7 @@ std::string ReadStoreFile(const std::string& path, bool& found) {
             }
             int err = errno;
             ::close(fd);
-            throw std::runtime_error(path + ": cannot read: " + std::strerror(err));
+            return fail(std::strerror(err));
         }
         if (n == 0) {
             break;

@@ -59,6 +59,7 @@ std::string kzTEXT::Prize_HTML(int kind, std::string_view fileType) {
     const std::string path = WithSlash(state_.TxtDir) + *digits + "." + std::string(fileType);
     const std::string text =
         lower == "txt" ? SummaryText(grid_, columns, version) : SummaryHtml(grid_, columns, version);
+    RemoveLeftoverTemporaries(state_.TxtDir);
     WriteFileAtomically(path, ToSjis(text));
     grid_.SetCurrentCell(0, 0);
     if (shell_) {

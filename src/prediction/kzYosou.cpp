@@ -73,6 +73,7 @@ std::optional<std::string> kzYosou::RACE_VIEW(Progress& progress, const std::str
     }
     const std::string folder = htmDir_ + year + "/" + date + "/";
     RequireFolderTree(folder);
+    RemoveLeftoverTemporaries(folder);
     const std::string path = folder + baba + raceNo + "R.htm";
     WriteFileAtomically(path, page);
     return path;

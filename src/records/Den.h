@@ -19,6 +19,8 @@ public:
     bool File() const { return buffer_.File(); }
     // Number of records of the file last opened.
     int Count() const { return buffer_.Count(); }
+    // The record read, as stored (without CR LF).
+    std::string_view Bytes() const { return buffer_.Bytes(); }
 
 protected:
     // Reads the last record of the file; false when the file is missing or
@@ -89,6 +91,7 @@ public:
     // Opens a store file by its full path and reads its last record.
     void Jv_Open(const std::string& path);
 
+    using DenRecord::Bytes;
     using DenRecord::Count;
     using DenRecord::File;
 

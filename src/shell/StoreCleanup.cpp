@@ -1,5 +1,7 @@
 #include "shell/StoreCleanup.h"
 
+#include "text/FileIO.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,12 +10,9 @@ namespace fs = std::filesystem;
 namespace pw {
 namespace {
 
-bool IsTemporary(const fs::path& file) {
-    return file.filename().string().find(".tmp") != std::string::npos;
-}
-
 // Removes the plain files of the folder whose extension is `extension`
-// (or that are temporaries, when withTemporaries). Errors leave the file.
+// and, when withTemporaries, the program's own leftover temporary files.
+// Errors leave the file.
 int RemoveFiles(const std::string& folder, std::string_view extension, bool withTemporaries,
                 Progress& progress) {
     int removed = 0;
@@ -23,11 +22,14 @@ int RemoveFiles(const std::string& folder, std::string_view extension, bool with
         if (!it->is_regular_file(ec) && !it->is_symlink(ec)) {
             continue;
         }
-        if (p.extension() == extension || (withTemporaries && IsTemporary(p))) {
+        if (p.extension() == extension) {
             std::error_code removeError;
             removed += fs::remove(p, removeError) ? 1 : 0;
             progress.Pump();
         }
+    }
+    if (withTemporaries) {
+        removed += RemoveLeftoverTemporaries(folder);
     }
     return removed;
 }

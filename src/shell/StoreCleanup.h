@@ -1,8 +1,9 @@
 #pragma once
 // Clearing the local store: "今週レース情報" before the new week's data and
-// the menu "データ削除". Both also remove the temporary files ("*.tmp*") an
-// interrupted write can leave beside the store files. The race data
-// folder and its "RCOV/" folder stay; the sub folders inside "RCOV/" go.
+// the menu "データ削除". Both also remove the program's own temporary files
+// (IsTemporaryFileName) that an interrupted write left beside the store
+// files, and no other file. The race data folder and its "RCOV/" folder
+// stay; the sub folders inside "RCOV/" go.
 
 #include "text/Progress.h"
 

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pw::test {
 namespace {
@@ -107,6 +111,37 @@ TEST(InfoDownload, AListThatCannotBeWrittenIsNoSuccess) {
         EXPECT_FALSE(f.progress.Shown5("ダウンロード終了")) << openResult;
         EXPECT_EQ(f.progress.panel5.back(), r.detail) << openResult;
     }
+}
+
+// The window's "開催情報" runs this download in the desktop program's
+// process: the file-size limit must not end it.
+TEST(InfoDownload, FileSizeLimitIsAFileErrorAndLeavesTheOldList) {
+    Fixture f;
+    WriteBytes(f.info, "last week\r\n");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{2000, 2000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        DownloadResult r = f.Run({Rec(Ra("01")), Rec(Ra("02"))});
+        bool reported =
+            r.status == DownloadStatus::FileError && r.detail == f.info + ": cannot write: File too large";
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the download was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(f.info), "last week\r\n");
+    EXPECT_EQ(FilesUnder(f.home), std::vector<std::string>{"Jvinfo.txt"});
+}
+
+TEST(InfoDownload, RemovesTheProgramsLeftoversBesideTheList) {
+    Fixture f;
+    WriteBytes(f.home + "/.pursewright-Jvinfo.txt.Ab12Z9", "half");
+    WriteBytes(f.home + "/notes.tmpAb12Z9", "kept");
+    f.Run({Rec(Ra("01"))});
+    EXPECT_EQ(FilesUnder(f.home), (std::vector<std::string>{"Jvinfo.txt", "notes.tmpAb12Z9"}));
 }
 
 } // namespace

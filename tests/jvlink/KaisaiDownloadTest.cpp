@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,14 @@ std::string Ra(std::string_view kind, std::string_view made, std::string_view ra
 std::string Se(std::string_view kind, std::string_view made, std::string_view horseNo,
                std::string_view ketto) {
     RecordBuilder b = RaceRecord("SE", kind, made);
+    b.Set("馬番", horseNo).Set("血統登録番号", ketto);
+    return std::move(b).Line();
+}
+
+// A horse's run in the race of `date` at Tokyo (05), race `race`.
+std::string PastRun(std::string_view made, std::string_view date, std::string_view race,
+                    std::string_view ketto, std::string_view horseNo = "01") {
+    RecordBuilder b = RaceRecord("SE", "7", made, date, "05", race);
     b.Set("馬番", horseNo).Set("血統登録番号", ketto);
     return std::move(b).Line();
 }
@@ -208,10 +217,10 @@ TEST(KaisaiDownload, RunnerFilesHoldEveryPastRaceOfAHorseFromThisDownload) {
     Fixture f;
     std::string rcov = f.den + "RCOV/";
     WriteBytes(rcov + "SE2019100001.txt", "an old runner file\r\n");
-    std::string a1 = Se("7", "20240520", "01", "2019100001");
-    std::string a2 = Se("7", "20240520", "03", "2019100001");
-    std::string b1 = Se("7", "20240520", "02", "2019100002");
-    std::string a3 = Se("7", "20240521", "05", "2019100001");
+    std::string a1 = PastRun("20240520", "20240526", "11", "2019100001");
+    std::string a2 = PastRun("20240520", "20240519", "11", "2019100001");
+    std::string b1 = PastRun("20240520", "20240526", "11", "2019100002", "02");
+    std::string a3 = PastRun("20240521", "20240512", "10", "2019100001");
     std::string um = RecordBuilder("UM")
                          .Set("データ区分", "1")
                          .Set("データ作成年月日", "20240520")
@@ -339,23 +348,69 @@ TEST(KaisaiDownload, StoppedDownloadKeepsTheRunsOfTheHorseInProgress) {
     EXPECT_EQ(ReadBytes(rcov + "SE2019100002.txt"), b1); // complete before the damage
 }
 
-TEST(KaisaiDownload, LeftoverTemporaryFilesAreRemovedAtTheStart) {
+TEST(KaisaiDownload, LeftoverTemporaryFilesOfTheProgramAreRemovedAtTheStart) {
     Fixture f;
-    WriteBytes(f.den + "RA202405260511.txt.tmpAb12Z9", "half");
-    WriteBytes(f.den + "RCOV/SE2019100001.txt.tmpQQQQQQ", "half");
-    WriteBytes(f.den + "RCOV/1234/HN1234567890.txt.tmp0a0a0a", "half");
-    WriteBytes(f.den + "notes.tmp", "kept");
-    WriteBytes(f.den + "RA202405260512.txt", "kept");
+    // The program's leftovers in the folders the download writes.
+    WriteBytes(f.den + ".pursewright-RA202405260511.txt.Ab12Z9", "half");
+    WriteBytes(f.den + "RCOV/.pursewright-SE2019100001.txt.QQQQQQ", "half");
+    WriteBytes(f.den + "RCOV/1234/.pursewright-HN1234567890.txt.0a0a0a", "half");
+    // Other programs' files, whatever their names, and whatever lies in
+    // folders the download does not write.
+    const std::vector<std::string> kept = {".pursewright-notes.txt",
+                                           "RA202405260511.txt.tmpAb12Z9",
+                                           "RA202405260512.txt",
+                                           "RCOV/SE2019100001.txt.tmpQQQQQQ",
+                                           "docs/.pursewright-x.txt.AB12cd",
+                                           "docs/thesis.tmpAB12cd",
+                                           "notes.tmp",
+                                           "thesis.tmpAB12cd"};
+    for (const std::string& name : kept) {
+        WriteBytes(f.den + name, "kept");
+    }
     f.Run("RACE", {});
-    EXPECT_EQ(FilesUnder(f.den), (std::vector<std::string>{"RA202405260512.txt", "notes.tmp"}));
+    EXPECT_EQ(FilesUnder(f.den), kept);
+}
+
+TEST(KaisaiDownload, RunnerFileHoldsEachRaceOnceWithTheRecordDeliveredLastNewestFirst) {
+    Fixture f;
+    std::string rcov = f.den + "RCOV/";
+    const std::string a = "2019100001";
+    const std::string b = "2019100002";
+    // Three weekly deliveries, each with the horse's whole career; the last
+    // one out of order, and another horse's runs in between.
+    std::vector<ReadStep> script;
+    for (const char* made : {"20240513", "20240520", "20240527"}) {
+        std::vector<std::string> runs;
+        for (const char* date : {"20240526", "20240519", "20240512", "20240505", "20240428"}) {
+            if (std::string_view(date) < made) {
+                runs.push_back(PastRun(made, date, "11", a));
+            }
+        }
+        if (std::string_view(made) == "20240527") {
+            std::swap(runs[0], runs[3]);
+            std::swap(runs[1], runs[2]);
+        }
+        for (const std::string& run : runs) {
+            script.push_back(Rec(run));
+        }
+        script.push_back(Rec(PastRun(made, "20240428", "09", b, "03")));
+        script.push_back(NextFile());
+    }
+    DownloadResult r = f.Run("RCVN", std::move(script));
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(ReadBytes(rcov + "SE" + a + ".txt"),
+              PastRun("20240527", "20240526", "11", a) + PastRun("20240527", "20240519", "11", a) +
+                  PastRun("20240527", "20240512", "11", a) + PastRun("20240527", "20240505", "11", a) +
+                  PastRun("20240527", "20240428", "11", a));
+    EXPECT_EQ(ReadBytes(rcov + "SE" + b + ".txt"), PastRun("20240527", "20240428", "09", b, "03"));
 }
 
 TEST(KaisaiDownload, EachStoreFileIsWrittenOnceAndOnlyWhenItChanges) {
     Fixture f;
     std::string rcov = f.den + "RCOV/";
-    std::string a1 = Se("7", "20240520", "01", "2019100001");
-    std::string b1 = Se("7", "20240520", "02", "2019100002");
-    std::string a2 = Se("7", "20240520", "03", "2019100001");
+    std::string a1 = PastRun("20240520", "20240526", "11", "2019100001");
+    std::string b1 = PastRun("20240520", "20240526", "11", "2019100002", "02");
+    std::string a2 = PastRun("20240520", "20240519", "11", "2019100001", "03");
     WriteBytes(rcov + "SE2019100002.txt", b1);
     auto before = fs::last_write_time(rcov + "SE2019100002.txt");
     fs::last_write_time(rcov + "SE2019100002.txt", before - std::chrono::hours(1));
@@ -365,6 +420,34 @@ TEST(KaisaiDownload, EachStoreFileIsWrittenOnceAndOnlyWhenItChanges) {
     EXPECT_TRUE(r.Ok());
     EXPECT_EQ(ReadBytes(rcov + "SE2019100001.txt"), a1 + a2);
     EXPECT_EQ(fs::last_write_time(rcov + "SE2019100002.txt"), before) << "unchanged bytes are not rewritten";
+}
+
+TEST(KaisaiDownload, AFifoWhereAStoreFileBelongsStopsTheDownloadNamingIt) {
+    TempDir tmp;
+    std::string den = tmp.str() + "DEN/";
+    fs::create_directories(den);
+    ASSERT_EQ(::mkfifo((den + "RA202405260511.txt").c_str(), 0644), 0);
+    // Opening the FIFO would wait for a writer: the child ends by its alarm then.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        FakeJvLink jv;
+        RecordingProgress progress;
+        RecordingMessages messages;
+        jv.scripts.push_back({Rec(Ra("2", "20240526")), Rec(Ra("2", "20240526", "12"))});
+        JvKAISAI kaisai(jv, progress, messages, den);
+        DownloadResult r = kaisai.JvOpen("RACE", kSunday);
+        bool reported = r.status == DownloadStatus::FileError && messages.shown.size() == 1 &&
+                        messages.shown[0].first.starts_with(den + "RA202405260511.txt\nErr ") &&
+                        messages.shown[0].first.find("not a regular file") != std::string::npos;
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the download waited on the FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(den + "RA202405260512.txt"));
 }
 
 TEST(KaisaiDownload, FileSizeLimitIsReportedAsAFileError) {

@@ -47,6 +47,26 @@ TEST(RaceListsCli, MeetingsAndRacesOfTheLocalStore) {
     EXPECT_NE(all.out.find("1\t中山\t01\t"), std::string::npos) << all.out;
 }
 
+TEST(RaceListsCli, DamagedRaceCardsAreNamedOnStderrAndListNothing) {
+    test::TempDir home;
+    std::string den = DenDir(home.str());
+    test::WriteBytes(den + "RA202405250511.txt", RaceCard(2024, 525, 5, 11, 1545));
+    std::string noise(1272, '\x07');
+    noise.replace(0, 2, "\x1b]");
+    test::WriteBytes(den + "RA202405250512.txt", noise);
+
+    for (auto args : {std::vector<std::string>{"meetings"}, {"races"}, {"races", "20240525"}}) {
+        args.insert(args.begin(), {"--home", home.str()});
+        test::CliResult r = test::RunCli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+        EXPECT_EQ(r.err,
+                  "pursewright-cli: " + den + "RA202405250512.txt: no whole race card record, skipped\n");
+    }
+    EXPECT_EQ(test::RunCli({"--home", home.str(), "meetings"}).out, "2024/05/25\t東京\n");
+}
+
 TEST(RaceListsCli, BadArgumentsAreRefused) {
     test::TempDir home;
     for (auto args : {std::vector<std::string>{"races", "2024-05-25"},

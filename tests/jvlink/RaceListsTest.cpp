@@ -170,14 +170,59 @@ TEST_F(RaceLists, FilesThatAreNotRaceCardsOfTheListAreLeftOut) {
     ListMeetings(w, dir.str(), At(20240501, 0, 0));
     EXPECT_EQ(Column(w.races, RaceColumn::RaceKey), (std::vector<std::string>{"202405260511"}));
     // The damaged file is counted as found but gives no row.
-    EXPECT_EQ(w.status.Text(4), "開催 2レース　18 頭");
+    EXPECT_EQ(w.status.Text(4), "開催 2レース　18 頭　壊れたレースデータ 1 件をスキップ");
 
     RaceListWindow all;
     ListRacesOfDay(all, dir.str(), "", At(20240501, 0, 0));
     // Without a date every "RA*.txt" but "00.txt" is read, "RA.txt" too.
     EXPECT_EQ(Column(all.races, RaceColumn::RaceKey),
               (std::vector<std::string>{"202405260511", "202405260609"}));
-    EXPECT_EQ(all.status.Text(4), "開催 3レース　28 頭");
+    EXPECT_EQ(all.status.Text(4), "開催 3レース　28 頭　壊れたレースデータ 1 件をスキップ");
+}
+
+TEST_F(RaceLists, FilesWithoutAWholeWellFormedRaceCardAreSkippedAndCounted) {
+    Store({20240526, 5, 11, 1540, 18});
+    const Race other{20240526, 6, 1, 1000, 10};
+    // Random bytes of a race card's length, control characters included.
+    std::string noise(1272, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 7919 + 13) % 256);
+    }
+    StoreAs("RA202405260601.txt", noise);
+    // A race card whose date holds control characters.
+    std::string badDate = RaceCard(other);
+    badDate.replace(11, 8, "\x01\x02\x1b[2J\x7f\x08");
+    StoreAs("RA202405260602.txt", badDate);
+    // A race card cut short, and a runner record where a race card belongs.
+    StoreAs("RA202405260603.txt", RaceCard(other).substr(0, 1000));
+    RecordBuilder se("SE");
+    se.Set("データ区分", "2").Set("開催年", "2024").Set("開催月日", "0526").Set("競馬場コード", "06");
+    StoreAs("RA202405260604.txt", std::move(se).Line());
+
+    const std::vector<std::string> skipped = {
+        dir.str() + "RA202405260601.txt", dir.str() + "RA202405260602.txt", dir.str() + "RA202405260603.txt",
+        dir.str() + "RA202405260604.txt"};
+    RaceListWindow w;
+    ListMeetings(w, dir.str(), At(20240501, 0, 0));
+    EXPECT_EQ(Column(w.races, RaceColumn::RaceKey), (std::vector<std::string>{"202405260511"}));
+    EXPECT_EQ(Column(w.meetings, 0), (std::vector<std::string>{"2024/05/26"}));
+    EXPECT_EQ(Column(w.meetings, 1), (std::vector<std::string>{"東京"}));
+    EXPECT_EQ(w.status.Text(4), "開催 5レース　18 頭　壊れたレースデータ 4 件をスキップ");
+    EXPECT_EQ(w.skipped, skipped);
+
+    RaceListWindow day;
+    ListRacesOfDay(day, dir.str(), "20240526", At(20240501, 0, 0));
+    EXPECT_EQ(Column(day.races, RaceColumn::RaceKey), (std::vector<std::string>{"202405260511"}));
+    EXPECT_EQ(day.status.Text(4), "開催 5レース　18 頭　壊れたレースデータ 4 件をスキップ");
+    EXPECT_EQ(day.skipped, skipped);
+
+    // The next fill starts its count afresh.
+    for (const std::string& path : skipped) {
+        std::filesystem::remove(path);
+    }
+    ListRacesOfDay(day, dir.str(), "20240526", At(20240501, 0, 0));
+    EXPECT_EQ(day.status.Text(4), "開催 1レース　18 頭");
+    EXPECT_TRUE(day.skipped.empty());
 }
 
 TEST_F(RaceLists, RacesOfOneDayLeaveTheMeetingListAlone) {

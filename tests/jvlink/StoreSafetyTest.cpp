@@ -64,7 +64,7 @@ bool CaughtMidWrite(const fs::path& folder, const std::string& target, pid_t wri
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             std::string name = entry.path().filename().string();
-            if (name.starts_with(target + ".tmp")) {
+            if (IsTemporaryFileName(name) && name.starts_with(std::string(kTemporaryPrefix) + target + ".")) {
                 auto size = fs::file_size(entry.path(), ec);
                 if (!ec && size > 0 && size < fullSize) {
                     ::kill(writer, SIGKILL);
@@ -103,6 +103,8 @@ TEST(StoreSafety, KilledWriterLeavesTheOldFileWhole) {
         if (caught) {
             EXPECT_TRUE(WIFSIGNALED(status));
             EXPECT_EQ(ReadBytes(path), old);
+            // The killed write's leftover is the program's own, and goes.
+            EXPECT_EQ(RemoveLeftoverTemporaries(tmp.str()), 1);
         } else {
             EXPECT_EQ(fs::file_size(path), big.size());
         }

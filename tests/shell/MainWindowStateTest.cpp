@@ -86,13 +86,14 @@ TEST(MainWindowStateTest, AmountAndYearBoxes) {
     EXPECT_EQ(StepYear("", 1, 2030), "2030");
 }
 
-// A store with race data, odds, runner files and leftovers of killed writes.
+// A store with race data, odds, runner files, leftovers of the program's
+// killed writes and another program's temporary files.
 struct Store {
     Store() {
         fs::create_directories(dir.path() / "RCOV" / "0001");
-        for (const char* f :
-             {"RA202401010101.txt", "SE20240101010101.txt", "ZO202401010101.odz",
-              "RA202401010102.txt.tmpAB12CD", "RCOV/UM0000000001.txt", "RCOV/0001/HN0001.txt"}) {
+        for (const char* f : {"RA202401010101.txt", "SE20240101010101.txt", "ZO202401010101.odz",
+                              ".pursewright-RA202401010102.txt.AB12CD", "thesis.tmpAB12CD", "notes.tmp",
+                              "RCOV/UM0000000001.txt", "RCOV/0001/HN0001.txt"}) {
             test::WriteBytes(dir.path() / f, "x");
         }
     }
@@ -107,7 +108,9 @@ TEST(StoreCleanupTest, NewWeekKeepsOddsAndRunnersFromSaturdayToMonday) {
         Store s;
         ClearForNewWeek(s.dir.str(), day, s.progress);
         EXPECT_FALSE(s.Has("RA202401010101.txt"));
-        EXPECT_FALSE(s.Has("RA202401010102.txt.tmpAB12CD"));
+        EXPECT_FALSE(s.Has(".pursewright-RA202401010102.txt.AB12CD"));
+        EXPECT_TRUE(s.Has("thesis.tmpAB12CD"));
+        EXPECT_TRUE(s.Has("notes.tmp"));
         EXPECT_TRUE(s.Has("ZO202401010101.odz")) << day.c_encoding();
         EXPECT_TRUE(s.Has("RCOV/UM0000000001.txt"));
     }
@@ -118,6 +121,7 @@ TEST(StoreCleanupTest, NewWeekKeepsOddsAndRunnersFromSaturdayToMonday) {
         EXPECT_FALSE(s.Has("RCOV/UM0000000001.txt"));
         EXPECT_FALSE(s.Has("RCOV/0001"));
         EXPECT_TRUE(s.Has("RCOV"));
+        EXPECT_TRUE(s.Has("thesis.tmpAB12CD"));
     }
 }
 
@@ -131,11 +135,13 @@ TEST(StoreCleanupTest, DeleteDataNeedsRaceDataFiles) {
 
     Store full;
     EXPECT_EQ(DeleteStoreData(full.dir.str(), full.progress), 7);
-    for (const char* f : {"RA202401010101.txt", "ZO202401010101.odz", "RA202401010102.txt.tmpAB12CD",
-                          "RCOV/UM0000000001.txt", "RCOV/0001"}) {
+    for (const char* f : {"RA202401010101.txt", "ZO202401010101.odz",
+                          ".pursewright-RA202401010102.txt.AB12CD", "RCOV/UM0000000001.txt", "RCOV/0001"}) {
         EXPECT_FALSE(full.Has(f)) << f;
     }
     EXPECT_TRUE(full.Has("RCOV"));
+    EXPECT_TRUE(full.Has("thesis.tmpAB12CD"));
+    EXPECT_TRUE(full.Has("notes.tmp"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "controls/PlainText.h"
 #include "shell/GlobalState.h"
 #include "text/Digits.h"
+#include "text/FileIO.h"
 
 #include <filesystem>
 #include <ostream>
@@ -94,7 +95,10 @@ int NoteBet(Context& ctx) {
     pLog log;
     log.LOG_Open(a[0]);
     if (!log.File()) {
-        ctx.err << "pursewright-cli: notebet: cannot read the vote log \"" << a[0] << "\"\n";
+        // Why, naming the file: missing, not a regular file (a FIFO is never opened), ...
+        std::string why;
+        ReadFileBytes(a[0], &why);
+        ctx.err << "pursewright-cli: notebet: cannot read the vote log: " << why << "\n";
         return 1;
     }
     const int index = a.size() == 2 ? std::stoi(a[1]) : 0;

@@ -30,6 +30,13 @@ void PrintRows(std::ostream& out, const ListView& list, int subItems, bool check
 constexpr std::string_view kMeetingCaptions = "開催日\t馬場";
 constexpr std::string_view kRaceCaptions = "発走前\t馬場\tＲ\t条件\t特別\t頭\t距離\t発走\t開催日\tファイル";
 
+// The race files the lists skipped, one line each on stderr.
+void ReportSkipped(std::ostream& err, const RaceListWindow& window) {
+    for (const std::string& path : window.skipped) {
+        err << "pursewright-cli: " << path << ": no whole race card record, skipped\n";
+    }
+}
+
 // The captions as a first line for a reader at a terminal; a pipe gets the
 // rows only.
 void PrintCaptions(std::ostream& out, std::string_view captions) {
@@ -50,6 +57,7 @@ int Meetings(Context& ctx) {
     GlobalState state = StartSession(ctx.home);
     RaceListWindow window;
     ListMeetings(window, state.DenDir, LocalNow());
+    ReportSkipped(ctx.err, window);
     PrintCaptions(ctx.out, kMeetingCaptions);
     PrintRows(ctx.out, window.meetings, 1, false);
     return ctx.out ? 0 : 1;
@@ -69,6 +77,7 @@ int Races(Context& ctx) {
     GlobalState state = StartSession(ctx.home);
     RaceListWindow window;
     ListRacesOfDay(window, state.DenDir, date, LocalNow());
+    ReportSkipped(ctx.err, window);
     PrintCaptions(ctx.out, kRaceCaptions);
     PrintRows(ctx.out, window.races, RaceColumn::RaceKey, true);
     return ctx.out ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "app/cli/Cli.h"
 #include "shell/GlobalState.h"
+#include "text/FileIO.h"
 
 #include <cstring>
 #include <iostream>
@@ -77,6 +78,8 @@ int Usage(std::ostream& os) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit is reported like a full disk.
+    pw::IgnoreFileSizeSignal();
     std::string home;
     int i = 1;
     for (; i < argc; ++i) {
@@ -114,10 +117,17 @@ int main(int argc, char** argv) {
         home.pop_back();
     }
     pw::cli::Context ctx{home, std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
+    int status = 1;
     try {
-        return it->second.run(ctx);
+        status = it->second.run(ctx);
     } catch (const std::exception& e) {
         std::cerr << "pursewright-cli: " << e.what() << "\n";
+    }
+    // Output that could not be written (a full disk, the file-size limit)
+    // is a failure too.
+    if (!std::cout.flush()) {
+        std::cerr << "pursewright-cli: the output could not be written\n";
         return 1;
     }
+    return status;
 }

@@ -12,6 +12,7 @@
 #include "shell/InstanceLock.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Screenshots.h"
+#include "text/FileIO.h"
 #include "views/ui/NewspaperView.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit is reported like a full disk.
+    pw::IgnoreFileSizeSignal();
     if (AsksForVersion(argc, argv)) {
         std::cout << "pursewright " << pw::VersionText << "\n";
         return 0;

@@ -3,6 +3,7 @@
 #include "controls/ui/CellText.h"
 #include "controls/ui/Fonts.h"
 #include "controls/ui/GridModel.h"
+#include "text/FileIO.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -65,7 +66,12 @@ void PaintGridCell(QPainter& painter, const QRect& rect, const Grid& grid, int r
 
     const GridCell& cell = grid.Cell(row, col);
     if (!cell.picture.empty()) {
-        const QImage picture(QString::fromStdString(cell.picture));
+        // Read as a regular file only: a FIFO in its place never blocks the printout.
+        QImage picture;
+        if (auto bytes = ReadFileBytes(cell.picture)) {
+            picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                 static_cast<int>(bytes->size()));
+        }
         if (!picture.isNull()) {
             painter.drawImage(PicturePlace(rect, picture.size(), cell.pictureAlignment), picture);
         }

@@ -2,6 +2,7 @@
 
 #include "controls/Twips.h"
 #include "controls/ui/CellText.h"
+#include "text/FileIO.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -29,8 +30,13 @@ public:
         QString path = index.data(GridModel::PicturePathRole).toString();
         if (!path.isEmpty()) {
             QPixmap pixmap;
-            if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path)) {
-                QPixmapCache::insert(path, pixmap);
+            if (!QPixmapCache::find(path, &pixmap)) {
+                // Read as a regular file only: a FIFO in its place never blocks the window.
+                auto bytes = ReadFileBytes(path.toStdString());
+                if (bytes && pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                                 static_cast<uint>(bytes->size()))) {
+                    QPixmapCache::insert(path, pixmap);
+                }
             }
             if (!pixmap.isNull()) {
                 auto align = index.data(GridModel::PictureAlignmentRole).value<Qt::Alignment>();

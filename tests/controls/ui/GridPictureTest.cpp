@@ -10,6 +10,10 @@
 #include <QImage>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace pw {
 
 namespace {
@@ -133,6 +137,28 @@ private slots:
         QCOMPARE(QColor(image.pixel(50, 40)), QColor(Qt::white));
         QCOMPARE(QColor(image.pixel(200 - 4, 60 - 4)), QColor(Qt::red));
         QCOMPARE(QColor(image.pixel(110, 25)), QColor(Qt::white));
+    }
+
+    void aFifoInPlaceOfAPictureIsPassedOverAtOnce() {
+        test::TempDir dir;
+        const std::string fifo = (dir.path() / "BN000001.bmp").string();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
+        Grid grid(2, 1);
+        grid.SetColWidth(0, 1500);
+        grid.SetRowHeight(1, 600);
+        grid.SetPicture(1, 0, fifo, Alignment::LeftTop);
+        // Opening the FIFO would wait for a writer: the child ends by its alarm then.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::alarm(20);
+            const QImage image = GridPicture(grid);
+            ::_exit(QColor(image.pixel(3, 23)) == QColor(Qt::white) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY2(WIFEXITED(status), "the picture waited on the FIFO");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void everyRowIsDrawn() {

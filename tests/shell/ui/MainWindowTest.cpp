@@ -321,7 +321,7 @@ private slots:
         MainWindow& w = *p.window;
         fs::path den = p.state.DenDir;
         test::WriteBytes(den / "ZO202401010101.odz", "x");
-        test::WriteBytes(den / "RA202401010101.txt.tmpAbc123", "x");
+        test::WriteBytes(den / ".pursewright-RA202401010101.txt.Abc123", "x");
         size_t txt = 0;
         for (const auto& e : fs::directory_iterator(den)) {
             txt += e.path().extension() == ".txt" ? 1 : 0;
