@@ -23,7 +23,8 @@ int BetsUsage(std::ostream& err) {
 }
 
 // Reads the files in order into the list, as "追加" does. Files that are
-// missing or not bet files are named on stderr; false when there was one.
+// missing or not bet files, and lines whose bets were refused, are named on
+// stderr; false when there was one.
 bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& list, StatusBar& status) {
     bool ok = true;
     for (const std::string& file : files) {
@@ -35,7 +36,19 @@ bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& li
             ctx.err << "pursewright-cli: bets: \"" << file << "\" is neither a .bet nor a .csv file\n";
             ok = false;
         }
-        ReadBetFile(list, status, file, true);
+        std::vector<RefusedBetLine> refused;
+        ReadBetFile(list, status, file, true, refused);
+        for (const RefusedBetLine& r : refused) {
+            ctx.err << "pursewright-cli: bets: \"" << file << "\" line " << r.line << ": ";
+            if (r.why == RefusedBetLine::Why::Amount) {
+                ctx.err << "the amount " << r.value << " has more than 8 digits";
+            } else {
+                ctx.err << (r.highest == 8 ? "bracket " : "horse ") << r.value << " is not in 1-"
+                        << r.highest;
+            }
+            ctx.err << "; its bets are not read\n";
+            ok = false;
+        }
     }
     return ok;
 }
