@@ -116,11 +116,7 @@ int NoteBet(Context& ctx) {
                 << "\n";
         return 1;
     }
-    std::string report = Tohyo_PL(dir, name, index, state.DenDir);
-    for (size_t at = 0; (at = report.find("\r\n", at)) != std::string::npos;) {
-        report.erase(at, 1);
-    }
-    ctx.out << report << "\n";
+    ctx.out << WithLfLineEnds(Tohyo_PL(dir, name, index, state.DenDir)) << "\n";
     return ctx.out ? 0 : 1;
 }
 
