@@ -116,14 +116,42 @@ void ShowBetTotals(const ListView& list, StatusBar& status) {
 }
 
 std::size_t ReadBetFile(ListView& list, StatusBar& status, const std::string& path, bool keepRows) {
+    std::vector<RefusedBetLine> refused;
+    return ReadBetFile(list, status, path, keepRows, refused);
+}
+
+std::size_t ReadBetFile(ListView& list, StatusBar& status, const std::string& path, bool keepRows,
+                        std::vector<RefusedBetLine>& refused) {
     std::size_t added = 0;
+    refused.clear();
     if (std::optional<char> separator = BetFileSeparator(path); separator && !path.empty()) {
         status.SetText(1, "BET読込中。。。");
-        added = KaimeYomi().Input_Bet_Csv(list, path, *separator, keepRows);
+        KaimeYomi reader;
+        added = reader.Input_Bet_Csv(list, path, *separator, keepRows);
+        refused = reader.Refused();
         status.SetText(1, "開催");
     }
     ShowBetTotals(list, status);
     return added;
+}
+
+std::string RefusedLinesMessage(const std::string& path, const std::vector<RefusedBetLine>& refused) {
+    constexpr size_t kNamed = 10;
+    std::string text = "次の行の買目は読み込みませんでした。\n" + path;
+    for (size_t i = 0; i < refused.size() && i < kNamed; ++i) {
+        const RefusedBetLine& r = refused[i];
+        text += "\n" + std::to_string(r.line) + "行目: ";
+        if (r.why == RefusedBetLine::Why::Amount) {
+            text += "金額 " + r.value + "円は 8 桁を超えます";
+        } else {
+            text += (r.highest == 8 ? "枠番 " : "馬番 ") + r.value + " は 1～" + std::to_string(r.highest) +
+                    " の範囲外です";
+        }
+    }
+    if (refused.size() > kNamed) {
+        text += "\nほか " + std::to_string(refused.size() - kNamed) + " 行";
+    }
+    return text;
 }
 
 std::vector<FileFilter> BetOpenFilters(const std::string& dayYymmdd, const std::string& monthYymm) {

@@ -3,6 +3,7 @@
 // day's numbering, reading bet files into it (the tool bar's "追加" and
 // "開く"), and the filters of the open-file dialog.
 
+#include "betting/KaimeYomi.h"
 #include "controls/ListView.h"
 #include "controls/StatusBar.h"
 
@@ -31,6 +32,13 @@ std::string SaveBetList(const ListView& list, const std::string& betDir, const s
 // A file whose name ends neither in "bet" nor in "csv" is not read; an empty
 // path (a cancelled dialog) only refreshes the totals. Returns the rows added.
 std::size_t ReadBetFile(ListView& list, StatusBar& status, const std::string& path, bool keepRows);
+// The same, listing the lines of the file whose bets were refused.
+std::size_t ReadBetFile(ListView& list, StatusBar& status, const std::string& path, bool keepRows,
+                        std::vector<RefusedBetLine>& refused);
+
+// The message of the lines of a bet file whose bets were refused, each
+// line named with what is wrong in it (the first ten; then how many more).
+std::string RefusedLinesMessage(const std::string& path, const std::vector<RefusedBetLine>& refused);
 
 // Status-bar panel 5 of the bet tab after a change of the list.
 void ShowBetTotals(const ListView& list, StatusBar& status);

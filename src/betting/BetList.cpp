@@ -18,6 +18,11 @@ std::string Whole(std::string_view text) {
 
 } // namespace
 
+bool IsStakeEntry(std::string_view text) {
+    return text.size() <= kMaxStakeDigits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int NumbersOfType(std::string_view type) {
     if (type == BetType::Tan || type == BetType::Fuk) {
         return 1;

@@ -45,6 +45,19 @@ inline constexpr std::string_view Fuk3 = "３連複";
 inline constexpr std::string_view Tan3 = "３連単";
 } // namespace BetType
 
+// The highest stake in yen a bet may have: the ".bet" file holds eight
+// digits.
+inline constexpr double kMaxBetAmount = 99'999'999;
+
+// The stake box holds the stake setting in hundreds of yen, which the list
+// writes out in yen; so that the file can hold every stake, the box takes
+// whole numbers of at most six digits.
+inline constexpr int kMaxStakeDigits = 6;
+
+// Whether the stake box may hold the text as typed: nothing, or one to six
+// digits.
+bool IsStakeEntry(std::string_view text);
+
 // How many numbers a bet of the type names (1, 2 or 3); 0 for another text.
 int NumbersOfType(std::string_view type);
 

@@ -164,15 +164,19 @@ std::optional<char> BetFileSeparator(std::string_view path) {
 std::vector<ParsedBet> KaimeYomi::Read(std::string_view text, char separator) {
     *this = KaimeYomi();
     size_t start = 0;
-    while (start <= text.size() && bets_.size() < kMaxBets) {
-        size_t end = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        ReadLine(line, separator);
+    while (start <= text.size() && !Full()) {
+        // Lines end in CR LF, LF or CR alike.
+        const size_t end = text.find_first_of("\r\n", start);
+        ++line_;
+        ReadLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+                 separator);
         if (end == std::string_view::npos) {
             break;
         }
-        start = end + 1;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (start == text.size()) {
+            break; // the last line ended like the others
+        }
     }
     return std::move(bets_);
 }
@@ -182,6 +186,7 @@ void KaimeYomi::ReadLine(std::string_view rawLine, char separator) {
     numbers_.clear();
     odds_.clear();
     amount_.clear();
+    strayHorse_.clear();
     if (Contains(line, "R")) {
         time_.clear();
         mode_.clear();
@@ -196,6 +201,9 @@ void KaimeYomi::ReadLine(std::string_view rawLine, char separator) {
         weekday_ = WeekdayOf(Val(year_), Val(month_), Val(day_));
     }
     Expand();
+    if (numbers_.empty() && !strayHorse_.empty()) {
+        Refuse(RefusedBetLine::Why::Number, strayHorse_, 18);
+    }
 }
 
 void KaimeYomi::ClassifyToken(const std::string& token) {
@@ -260,6 +268,10 @@ void KaimeYomi::ClassifyToken(const std::string& token) {
         numbers_ = token;
         return;
     }
+    if ((type_ == BetType::Tan || type_ == BetType::Fuk) && mode_ != kRankMode && numbers_.empty() &&
+        value > 18 && value < 100 && value == std::trunc(value) && strayHorse_.empty()) {
+        strayHorse_ = token; // too high for a horse, too low for an amount
+    }
     const bool rank = mode_ == kRankMode && numbers_.empty();
     const bool joined = (Contains(token, "-") || Contains(token, "=")) && token.front() != '-' &&
                         token.front() != '=' && token.back() != '-' && token.back() != '=';
@@ -276,12 +288,20 @@ void KaimeYomi::ClassifyToken(const std::string& token) {
     }
 }
 
+bool KaimeYomi::Full() const {
+    return bets_.size() >= kMaxBets;
+}
+
 void KaimeYomi::Push(std::string first, std::string second, std::string third) {
-    if (bets_.size() >= kMaxBets) {
+    if (Full()) {
         return;
     }
     bets_.push_back({track_, weekday_, race_, type_, std::move(first), std::move(second), std::move(third),
                      odds_, amount_, time_, mode_});
+}
+
+void KaimeYomi::Refuse(RefusedBetLine::Why why, std::string value, int highest) {
+    refused_.push_back({line_, why, std::move(value), highest});
 }
 
 void KaimeYomi::Expand() {
@@ -293,12 +313,28 @@ void KaimeYomi::Expand() {
     if (Contains(t, "A") || (dash && equals)) {
         return;
     }
+    if (Val(amount_) > kMaxBetAmount) {
+        Refuse(RefusedBetLine::Why::Amount, amount_);
+        return;
+    }
+    const bool rank = mode_ == kRankMode;
+    const int highest = type_ == BetType::Wak ? 8 : 18;
     const bool multi = (type_ == BetType::Tan2 || type_ == BetType::Tan3) && equals;
     const bool formation = Contains(t, ",");
     std::vector<int> L;
-    auto add = [&L](std::string_view part) {
+    std::string outOfRange;
+    auto add = [&](std::string_view part) {
         double v = std::trunc(Val(part));
-        if (v != 0 && std::abs(v) < 1e6) {
+        if (v == 0) {
+            return;
+        }
+        if (!rank && (v < 1 || v > highest)) {
+            if (outOfRange.empty()) {
+                outOfRange = Trim(part);
+            }
+            return;
+        }
+        if (std::abs(v) < 1e6) {
             L.push_back(static_cast<int>(v));
         }
     };
@@ -315,8 +351,12 @@ void KaimeYomi::Expand() {
             add(p);
         }
     }
+    if (!outOfRange.empty()) {
+        Refuse(RefusedBetLine::Why::Number, outOfRange, highest);
+        return;
+    }
     const size_t n = L.size();
-    if (type_ == BetType::Tan || type_ == BetType::Fuk || mode_ == kRankMode) {
+    if (type_ == BetType::Tan || type_ == BetType::Fuk || rank) {
         if (dash) {
             for (int v : L) {
                 Push(Num(v));
@@ -326,6 +366,9 @@ void KaimeYomi::Expand() {
         }
         return;
     }
+    // Boxes and formations stop at the list's limit: a line of hundreds of
+    // numbers asks for millions of tickets, of which only the first 2,700
+    // are ever kept.
     const bool trio = type_ == BetType::Fuk3, trifecta = type_ == BetType::Tan3;
     auto sorted3 = [this](int a, int b, int c) {
         int v[3] = {a, b, c};
@@ -333,17 +376,19 @@ void KaimeYomi::Expand() {
         Push(Num(v[0]), Num(v[1]), Num(v[2]));
     };
     if (!formation) {
-        for (size_t i = 0; i < n; ++i) {
-            for (size_t j = 0; j < n; ++j) {
-                if (i == j || (!multi && j < i)) {
+        // Positions i, j (and k) in list order; with multi every order.
+        for (size_t i = 0; i < n && !Full(); ++i) {
+            for (size_t j = multi ? 0 : i + 1; j < n && !Full(); ++j) {
+                if (j == i) {
                     continue;
                 }
                 if (!trio && !trifecta) {
                     Push(Num(L[i]), Num(L[j]));
                     continue;
                 }
-                for (size_t k = 0; k < n; ++k) {
-                    if (k == i || k == j || (!(trifecta && multi) && (j < i || k < j))) {
+                const bool anyOrder = trifecta && multi;
+                for (size_t k = anyOrder ? 0 : j + 1; k < n && !Full(); ++k) {
+                    if (k == i || k == j) {
                         continue;
                     }
                     if (trio) {
@@ -357,10 +402,7 @@ void KaimeYomi::Expand() {
         return;
     }
     if (trio || trifecta) {
-        if (n < 3) {
-            return;
-        }
-        for (size_t k = 2; k < n; ++k) {
+        for (size_t k = 2; k < n && !Full(); ++k) {
             if (trio) {
                 sorted3(L[0], L[1], L[k]);
             } else if (!multi) {
@@ -374,7 +416,7 @@ void KaimeYomi::Expand() {
         }
         return;
     }
-    for (size_t k = 1; k < n; ++k) {
+    for (size_t k = 1; k < n && !Full(); ++k) {
         Push(Num(L[0]), Num(L[k]));
         if (multi) {
             Push(Num(L[k]), Num(L[0]));

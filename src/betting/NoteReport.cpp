@@ -162,16 +162,18 @@ struct Sums {
 
 // The lines of one vote and its totals.
 std::string VoteReport(const pLog& log, const std::string& logDate, RaceFiles& files, Sums& sums) {
+    const bool cut = log.CutShort();
     std::string text = kCrLf + Repeat("=", 58) + kCrLf + " " + log.DateTime() + " 受付番号 " + log.No4() +
-                       " (" + log.No8() + ") PAT " + NumberText(Val(log.PatNumber()) + 1) + " " + kCrLf +
-                       Repeat("=", 58) + kCrLf;
-    double payout = 0, refund = 0;
+                       " (" + log.No8() + ") PAT " + NumberText(Val(log.PatNumber()) + 1) + " " +
+                       (cut ? std::string(kCutShortMark) : "") + kCrLf + Repeat("=", 58) + kCrLf;
+    double payout = 0, refund = 0, held = 0;
     for (int k = 1; k <= pLog::kSlots; ++k) {
         const VoteBet b = log.Slot(k);
         if (!b.used) {
             continue;
         }
         const double stake = Val(Trimmed(b.BetMoney));
+        held += stake;
         std::string odds, note;
         if (b.RaceNo != "00") {
             files.Use(logDate + JyoCode(Trimmed(b.Baba)) + b.RaceNo);
@@ -198,10 +200,12 @@ std::string VoteReport(const pLog& log, const std::string& logDate, RaceFiles& f
         text += FixRight(b.No, 4) + " " + b.Baba + " (" + b.Week + ") " + b.RaceNo + "R " +
                 FixLeft(b.Siki, 7) + b.UmaNo + FixRight(odds, 16) + FixRight(b.BetMoney, 8) + note + kCrLf;
     }
-    const double purchase = Val(Trimmed(log.Money()));
+    // A vote cut short counts what the log holds of it: its bets and their
+    // stakes, not the totals of its header.
+    const double purchase = cut ? held : Val(Trimmed(log.Money()));
+    const double bets = cut ? log.HeldBets() : Val(log.SumBet());
     text += kCrLf + Repeat("-", 58) + kCrLf;
-    text += " 受付ベット数" + std::string(34, ' ') + FixRight(NumberText(Val(log.SumBet())), 5) + "ベット" +
-            kCrLf;
+    text += " 受付ベット数" + std::string(34, ' ') + FixRight(NumberText(bets), 5) + "ベット" + kCrLf;
     text += " 購入" + std::string(41, ' ') + Yen(purchase) + kCrLf;
     text += " 払戻" + std::string(41, ' ') + Yen(payout) + kCrLf;
     text += " 返還" + std::string(41, ' ') + Yen(refund) + kCrLf;
@@ -241,6 +245,21 @@ std::string Tohyo_PL(const std::string& logDir, const std::string& logName, int 
     return text;
 }
 
+std::string WithLfLineEnds(std::string_view report) {
+    std::string out;
+    out.reserve(report.size());
+    for (size_t at = 0; at < report.size();) {
+        const size_t end = report.find("\r\n", at);
+        if (end == std::string_view::npos) {
+            out.append(report.substr(at));
+            break;
+        }
+        out.append(report.substr(at, end - at)).push_back('\n');
+        at = end + 2;
+    }
+    return out;
+}
+
 std::string ReportFileName(const std::string& logName, int index) {
     std::string name = "LG" + logName.substr(0, 8);
     if (index > 0) {
@@ -255,7 +274,8 @@ std::vector<std::string> VoteListEntries(const std::string& logPath) {
     log.LOG_Open(logPath);
     for (int j = 1; j <= log.Count(); ++j) {
         log.LOG_Read(j);
-        entries.push_back(log.Month() + "/" + log.Day() + " " + log.Hour() + ":" + log.Minute() + "受付");
+        entries.push_back(log.Month() + "/" + log.Day() + " " + log.Hour() + ":" + log.Minute() + "受付" +
+                          (log.CutShort() ? " " + std::string(kCutShortMark) : ""));
     }
     return entries;
 }

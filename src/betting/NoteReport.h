@@ -6,9 +6,15 @@
 #include "betting/pLog.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pw {
+
+// The mark of a vote cut short by the end of its log, in the vote list
+// ("05/26 11:30受付 途中切れ") and at the end of the vote's header line in the
+// report.
+inline constexpr std::string_view kCutShortMark = "途中切れ";
 
 // The report of the votes of a log (Tohyo_PL): every vote with its bets,
 // their current odds, refunds of scratched runners and payouts, the vote's
@@ -16,14 +22,22 @@ namespace pw {
 // logName is the log's file name ("yyyymmdd.log"), whose date with each
 // bet's track and race names the race; denDir is the race data folder.
 // Lines end with CR LF. An empty text when the log cannot be opened.
+// A vote cut short by the end of the log is marked and reported with the
+// bets it holds; its bet count and purchase are those of these bets, so the
+// totals never count what the log does not contain.
 std::string Tohyo_PL(const std::string& logDir, const std::string& logName, int index,
                      const std::string& denDir);
+
+// A report with LF line ends instead of CR LF, as the command line prints
+// it.
+std::string WithLfLineEnds(std::string_view report);
 
 // The report file of a log and vote: "LG" + the first 8 characters of the
 // log name + (for index > 0) the index as "000" + ".txt".
 std::string ReportFileName(const std::string& logName, int index);
 
-// The vote list of a log: "全投票内容", then per vote "mm/dd hh:mm受付".
+// The vote list of a log: "全投票内容", then per vote "mm/dd hh:mm受付",
+// followed by " 途中切れ" for a vote cut short by the end of the log.
 std::vector<std::string> VoteListEntries(const std::string& logPath);
 
 // The vote logs of a year in the Log folder (names year + "*.log"), newest

@@ -89,8 +89,21 @@ void pLog::LOG_Close() {
     file_ = false;
 }
 
+bool pLog::CutShort() const {
+    return !record_.empty() && record_.size() < static_cast<size_t>(kDataLength);
+}
+
+int pLog::HeldBets() const {
+    int held = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        held += Slot(k).used ? 1 : 0;
+    }
+    return held;
+}
+
 std::string pLog::Field(int start, int length) const {
-    if (static_cast<size_t>(start) > record_.size()) {
+    // Only a record cut short ends inside a field: such a field is not held.
+    if (static_cast<size_t>(start - 1 + length) > record_.size()) {
         return {};
     }
     // A field may begin inside a double-byte character of a damaged record;
@@ -108,6 +121,9 @@ VoteBet pLog::Slot(int k) const {
         return b;
     }
     const int at = 41 + kSlotLength * (k - 1);
+    if (static_cast<size_t>(at - 1 + kSlotLength) > record_.size()) {
+        return b; // beyond the end of a record cut short
+    }
     b.No = Field(at, 4);
     const std::string place = Field(at + 4, 8);
     b.Baba = MidByte(place, 1, 4);

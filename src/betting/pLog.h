@@ -30,6 +30,8 @@ public:
     static constexpr int kRecordLength = 2142;
     static constexpr int kSlots = 50;
     static constexpr int kSlotLength = 42;
+    // The bytes of a record before its line end.
+    static constexpr int kDataLength = 40 + kSlots * kSlotLength;
 
     // Count = 0; when the file exists its records are counted (a record cut
     // short at the end of the file counts, unless only line ends are left of
@@ -42,6 +44,14 @@ public:
 
     bool File() const { return file_; }
     int Count() const { return count_; }
+
+    // True when the current record was cut short: the log ends before the
+    // record's last bet slot (a missing line end alone does not count). Such a
+    // record holds only the fields and the bet slots that lie wholly inside
+    // the log; the others read as blank and as empty slots.
+    bool CutShort() const;
+    // The number of used bet slots the current record holds.
+    int HeldBets() const;
 
     std::string Year() const { return Field(1, 4); }
     std::string Month() const { return Field(5, 2); }
@@ -58,7 +68,8 @@ public:
     // yyyymmdd
     std::string Date8() const { return Year() + Month() + Day(); }
 
-    // Slot k = 1..50 of the current record.
+    // Slot k = 1..50 of the current record; an empty slot when the record
+    // does not hold all of it.
     VoteBet Slot(int k) const;
 
 private:

@@ -32,6 +32,27 @@ template <typename F> void ForEachLine(std::string_view bytes, F f) {
     }
 }
 
+// A whole record: a line of the record length (CR LF not counted), the last
+// line of a file also without its CR LF.
+bool IsWhole(std::string_view line, int lineLength) {
+    return line.size() + 2 == static_cast<size_t>(lineLength);
+}
+
+// The records of an odds file, handed to f in file order until f returns
+// false. Only whole records count: a line of another length (stray bytes,
+// a record cut short at the end of the file) is passed over. A file without
+// any whole record is all damage; its non-empty lines stand as records then,
+// each read as far as it goes.
+template <typename F> void ForEachRecord(std::string_view bytes, int lineLength, F f) {
+    bool whole = false;
+    ForEachLine(bytes, [&](std::string_view line) {
+        whole = IsWhole(line, lineLength);
+        return !whole;
+    });
+    ForEachLine(bytes,
+                [&](std::string_view line) { return whole && !IsWhole(line, lineLength) ? true : f(line); });
+}
+
 // Race year and announcement month, day, hour and minute of a record line.
 std::string AnnouncedAt(std::string_view line) {
     std::string key(SjisBytes(line, kRaceYearPos, 4));
@@ -97,7 +118,7 @@ void OddsRecord::TakeLast(std::optional<std::string> bytes) {
     }
     std::optional<std::string_view> last;
     if (bytes) {
-        ForEachLine(*bytes, [&](std::string_view line) {
+        ForEachRecord(*bytes, lineLength_, [&](std::string_view line) {
             last = line;
             return true;
         });
@@ -140,7 +161,7 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& time) 
     }
     std::optional<std::string_view> picked;
     if (bytes) {
-        ForEachLine(*bytes, [&](std::string_view line) {
+        ForEachRecord(*bytes, lineLength_, [&](std::string_view line) {
             bool due = AnnouncedAt(line) <= t;
             if (due || !picked) {
                 picked = line; // the first record stands when all are later

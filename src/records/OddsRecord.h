@@ -37,15 +37,17 @@ public:
 
     // Opens a file by its full path and takes its last record. A missing
     // file, an empty one or one shorter than half a record leaves the instance
-    // closed (File false).
+    // closed (File false). Only whole records (lines of the record length)
+    // count: stray bytes or a record cut short at the end of the file leave
+    // the last whole record current.
     void Jv_Open(const std::string& path);
     // The last record of race data folder + stem + ".txt", or, when that file
     // does not exist, of stem + ".odz".
     void Jv_Open_AUTO(const std::string& stem);
     // The snapshot in force at time (12 digits: year, month, day, hour,
     // minute) of stem + ".odz", or of stem + ".txt" when there is no history:
-    // the last record announced at or before the time, or the first record
-    // when all are later. An empty time is Jv_Open_AUTO.
+    // the last whole record announced at or before the time, or the first
+    // whole record when all are later. An empty time is Jv_Open_AUTO.
     void Jv_Open_Time(const std::string& stem, const std::string& time);
 
     // Every property of the record as name/value pairs (see each class).

@@ -31,6 +31,22 @@ TEST_F(BetCommands, ReadPrintsElevenColumnsAndTheTotals) {
     EXPECT_NE(r.err.find("missing.bet"), std::string::npos);
 }
 
+TEST_F(BetCommands, ReadNamesTheLinesItRefuses) {
+    test::WriteBytes(dir.path() / "a.bet",
+                     ToSjis("TK 11R U 1-2 500\rTK 11R W 3-9 500\rTK 11R U 3-4 123456789\rTK 11R T 7 100\r"));
+    test::CliResult r = RunCli({"--home", home(), "bets", "read", dir.str() + "a.bet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "東京\t11\t馬連\t1\t2\t\t\t500\t\t\t\n"
+                     "東京\t11\t単勝\t7\t\t\t\t100\t\t\t\n"
+                     "   2枚       600円\n");
+    EXPECT_EQ(r.err,
+              "pursewright-cli: bets: \"" + dir.str() +
+                  "a.bet\" line 2: bracket 9 is not in 1-8; its bets are not read\n"
+                  "pursewright-cli: bets: \"" +
+                  dir.str() +
+                  "a.bet\" line 3: the amount 123456700 has more than 8 digits; its bets are not read\n");
+}
+
 TEST_F(BetCommands, SaveWritesTheDaysNextFile) {
     test::WriteBytes(dir.path() / "a.bet", ToSjis("TK 11R U 1-2 500\r\n"));
     test::CliResult r = RunCli({"--home", home(), "bets", "save", "20240526", dir.str() + "a.bet"});

@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace pw {
+
+void PrintTo(const RefusedBetLine& r, std::ostream* os) {
+    *os << "line " << r.line << (r.why == RefusedBetLine::Why::Amount ? " amount " : " number ") << r.value
+        << " (1-" << r.highest << ")";
+}
+
 namespace {
 
 // "type a-b-c @race amount" of each bet, compact for the tables.
@@ -111,6 +119,107 @@ TEST(KaimeYomi, ModeAndAutomaticTimeLastUntilALineNamesARace) {
     EXPECT_EQ(bets[0].time, "自動");
     EXPECT_EQ(bets[1].mode, "");
     EXPECT_EQ(bets[1].time, "");
+}
+
+TEST(KaimeYomi, CrLfAndCrLineEndsReadAlike) {
+    const std::string lines[] = {"2024年 5月 26日",  "TK 11R U",     "1-2 12.5 500", "",
+                                 "NK 9R UT 3=7 100", "KT 1R T 7 300"};
+    std::vector<std::string> expected;
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const std::string& l : lines) {
+            text += l + end;
+        }
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        KaimeYomi reader;
+        const std::vector<std::string> bets = Brief(reader.Read(text, ' '));
+        EXPECT_EQ(bets, (std::vector<std::string>{"東京11R 馬連 1-2 500", "中山9R 馬単 3-7 100",
+                                                  "中山9R 馬単 7-3 100", "京都1R 単勝 7 300"}));
+        // Without an end after the last line, too.
+        EXPECT_EQ(Brief(reader.Read(text.substr(0, text.size() - std::strlen(end)), ' ')), bets);
+    }
+    // Mixed ends count one line each, so refused lines are named right.
+    KaimeYomi reader;
+    EXPECT_EQ(Brief(reader.Read("TK 11R U 1-2 100\r\rTK 11R U 3-4 100\r\n\nTK 11R U 5-19 100\n", ' ')),
+              (std::vector<std::string>{"東京11R 馬連 1-2 100", "東京11R 馬連 3-4 100"}));
+    ASSERT_EQ(reader.Refused().size(), 1u);
+    EXPECT_EQ(reader.Refused()[0].line, 5);
+}
+
+// A line naming a number its bet type cannot have (a horse outside 1..18,
+// a bracket outside 1..8) or an amount the file cannot hold gives no bets;
+// the reader names it and reads on.
+TEST(KaimeYomi, LinesWithNumbersOutOfRangeAreRefusedAndNamed) {
+    using Why = RefusedBetLine::Why;
+    struct Case {
+        const char* line;
+        std::vector<std::string> bets;
+        std::vector<RefusedBetLine> refused; // the line is line 2
+    };
+    const Case cases[] = {
+        {"TK 11R U 3-19 100", {}, {{2, Why::Number, "19", 18}}},
+        {"TK 11R U 1-2-3-100 100", {}, {{2, Why::Number, "100", 18}}},
+        {"TK 11R ST 1-2,5,19 100", {}, {{2, Why::Number, "19", 18}}},
+        {"TK 11R SF 19-1-2 100", {}, {{2, Why::Number, "19", 18}}},
+        {"TK 11R UT 20=3 100", {}, {{2, Why::Number, "20", 18}}},
+        {"TK 11R F 1-5-20 100", {}, {{2, Why::Number, "20", 18}}},
+        {"TK 11R W 3-9 100", {}, {{2, Why::Number, "9", 8}}},
+        {"TK 11R U 99999999999999999999-3 100", {}, {{2, Why::Number, "99999999999999999999", 18}}},
+        {"TK 11R U 3-4 123456789", {}, {{2, Why::Amount, "123456700", 0}}},
+        // In range: read as before.
+        {"TK 11R W 8-8 100", {"東京11R 枠連 8-8 100"}, {}},
+        {"TK 11R U 18-1 99999999", {"東京11R 馬連 18-1 99999900"}, {}},
+        {"TK 11R U 0-3-4 100", {"東京11R 馬連 3-4 100"}, {}},  // a 0 is no number
+        {"TK 11R NO U 153 200", {"東京11R 馬連 153 200"}, {}}, // a popularity rank, not a horse
+        {"TK 11R T 19 100", {}, {{2, Why::Number, "19", 18}}},
+        {"TK 11R F 7 19 100", {"東京11R 複勝 7 100"}, {}}, // a horse is named: 19 is a stray token
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        KaimeYomi reader;
+        const std::vector<std::string> bets =
+            Brief(reader.Read("TK 11R U 1-2 100\n" + std::string(c.line) + "\nTK 11R U 5-6 100\n", ' '));
+        std::vector<std::string> expected = {"東京11R 馬連 1-2 100"};
+        expected.insert(expected.end(), c.bets.begin(), c.bets.end());
+        expected.push_back("東京11R 馬連 5-6 100"); // the next line is still read
+        EXPECT_EQ(bets, expected);
+        EXPECT_EQ(reader.Refused(), c.refused);
+    }
+}
+
+// A box of hundreds of numbers asks for millions of tickets; the reader
+// stops at the 2,700 the list can hold (bench/BetFileBench.cpp times it).
+TEST(KaimeYomi, ABoxOfEightHundredNumbersStopsAtTheLimit) {
+    std::string cycle, multi, upTo800;
+    for (int i = 0; i < 800; ++i) {
+        cycle += (i ? "-" : "") + std::to_string(i % 18 + 1);
+        multi += (i ? "=" : "") + std::to_string(i % 18 + 1);
+        upTo800 += (i ? "-" : "") + std::to_string(i + 1);
+    }
+    {
+        KaimeYomi reader;
+        const std::vector<std::string> bets = Brief(reader.Read("TK 11R SF " + cycle + " 100\n", ' '));
+        ASSERT_EQ(bets.size(), kMaxBets);
+        EXPECT_EQ(bets.front(), "東京11R ３連複 1-2-3 100");
+        EXPECT_EQ(bets.back(), "東京11R ３連複 1-5-8 100");
+    }
+    {
+        KaimeYomi reader;
+        const std::vector<std::string> bets = Brief(reader.Read("TK 11R ST " + multi + " 100\n", ' '));
+        ASSERT_EQ(bets.size(), kMaxBets);
+        EXPECT_EQ(bets[797], "東京11R ３連単 1-2-8 100");
+        EXPECT_EQ(bets[798], "東京11R ３連単 1-3-2 100");
+        EXPECT_EQ(bets.back(), "東京11R ３連単 1-5-2 100");
+    }
+    {
+        // The numbers 1 to 800: refused as a whole, the next line read.
+        KaimeYomi reader;
+        const std::vector<std::string> bets =
+            Brief(reader.Read("TK 11R SF " + upTo800 + " 100\nTK 11R U 1-2 100\n", ' '));
+        EXPECT_EQ(bets, std::vector<std::string>{"東京11R 馬連 1-2 100"});
+        EXPECT_EQ(reader.Refused(),
+                  (std::vector<RefusedBetLine>{{1, RefusedBetLine::Why::Number, "19", 18}}));
+    }
 }
 
 class BetFileRead : public ::testing::Test {

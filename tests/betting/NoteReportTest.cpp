@@ -143,7 +143,7 @@ TEST_F(NoteReport, NamesListsAndTruncatedLogs) {
     std::string second = VoteRecord(many, "1130", "0013");
     WriteLog(VoteRecord({{"東京(日)", "11R", "単勝", "7", "100"}}) + second.substr(0, 40 + 42 * 10));
     EXPECT_EQ(VoteListEntries(log.str() + "20240526.log"),
-              (std::vector<std::string>{"全投票内容", "05/26 10:05受付", "05/26 11:30受付"}));
+              (std::vector<std::string>{"全投票内容", "05/26 10:05受付", "05/26 11:30受付 途中切れ"}));
     const std::string r = Report(2);
     EXPECT_NE(r.find("  10 東京 (日) 11R 単勝   10"), std::string::npos) << r;
     EXPECT_EQ(r.find("  11 東京"), std::string::npos) << r;
@@ -151,6 +151,60 @@ TEST_F(NoteReport, NamesListsAndTruncatedLogs) {
     WriteLog(VoteRecord({{"東京(日)", "11R", "単勝", "7", "100"}}) + "\r\n");
     EXPECT_EQ(VoteListEntries(log.str() + "20240526.log").size(), 2u);
     EXPECT_EQ(Tohyo_PL(log.str(), "missing.log", 0, den.str()), "");
+}
+
+// A vote cut short by the end of the log (its header says 49 bets and
+// 5,000 yen; the log holds ten bets and part of the eleventh) is marked, and
+// its bets, purchase and the running totals count only the ten bets held.
+TEST_F(NoteReport, AVoteCutShortIsMarkedAndCountsOnlyWhatTheLogHolds) {
+    std::vector<VoteSlot> many(49, VoteSlot{"東京(日)", "11R", "馬連", "3-7", "100"});
+    const std::string cut = VoteRecord(many, "1130", "0013", "5000");
+    const std::string first = VoteRecord({{"東京(日)", "11R", "単勝", "7", "100"}});
+    WriteLog(first + cut.substr(0, 40 + 42 * 10 + 20));
+    EXPECT_EQ(VoteListEntries(log.str() + "20240526.log"),
+              (std::vector<std::string>{"全投票内容", "05/26 10:05受付", "05/26 11:30受付 途中切れ"}));
+    const std::string r = Report(2);
+    EXPECT_NE(r.find(" 2024年 05月 26日 11時 30分 受付番号 0013 (00000345) PAT 1 途中切れ\r\n"),
+              std::string::npos)
+        << r;
+    EXPECT_NE(r.find("  10 東京 (日) 11R 馬連    3- 7"), std::string::npos) << r;
+    EXPECT_EQ(r.find("  11 東京"), std::string::npos) << r;
+    const std::string summary = "\r\n" + kLine58 + "\r\n" + " 受付ベット数" + std::string(34, ' ') +
+                                "   10ベット\r\n" + " 購入" + std::string(41, ' ') + FixRight("1,000円", 12) +
+                                "\r\n" + " 払戻" + std::string(41, ' ') + FixRight("12,300円", 12) + "\r\n" +
+                                " 返還" + std::string(41, ' ') + FixRight("0円", 12) + "\r\n" + " 利益" +
+                                std::string(41, ' ') + FixRight("11,300円", 12) + "\r\n";
+    EXPECT_NE(r.find(summary), std::string::npos) << r;
+    const std::string all = Report(0);
+    EXPECT_NE(all.find(" 累計購入額" + std::string(35, ' ') + FixRight("1,100円", 12)), std::string::npos)
+        << all;
+    EXPECT_NE(all.find(" 累計払戻金" + std::string(35, ' ') + FixRight("12,650円", 12)), std::string::npos)
+        << all;
+    EXPECT_NE(all.find(" 収支計算高" + std::string(35, ' ') + FixRight("11,550円", 12)), std::string::npos)
+        << all;
+    // The odds viewer lists the bets held, not the one cut in half.
+    Grid grid(1, 4);
+    EXPECT_EQ(Pat_Log(log.str() + "20240526.log", grid, "東京", 11, {}), 11);
+
+    // Cut inside the header: the fields it holds, no bets, nothing bought.
+    WriteLog(first + cut.substr(0, 30));
+    EXPECT_EQ(VoteListEntries(log.str() + "20240526.log").back(), "05/26 11:30受付 途中切れ");
+    const std::string head = Report(2);
+    EXPECT_NE(head.find(" 受付番号 0013 (00000345) PAT 1 途中切れ\r\n"), std::string::npos) << head;
+    EXPECT_NE(head.find(" 受付ベット数" + std::string(34, ' ') + "    0ベット\r\n"), std::string::npos)
+        << head;
+    EXPECT_NE(head.find(" 購入" + std::string(41, ' ') + FixRight("0円", 12)), std::string::npos) << head;
+
+    // A last vote without its line end is whole.
+    WriteLog(first + cut.substr(0, cut.size() - 2));
+    EXPECT_EQ(VoteListEntries(log.str() + "20240526.log").back(), "05/26 11:30受付");
+    EXPECT_NE(Report(2).find(" 購入" + std::string(41, ' ') + FixRight("5,000円", 12)), std::string::npos);
+}
+
+TEST(NoteReportLines, TheCommandLineEndsLinesWithLf) {
+    EXPECT_EQ(WithLfLineEnds("\r\n===\r\n 受付\r\n\r\n 収支"), "\n===\n 受付\n\n 収支");
+    EXPECT_EQ(WithLfLineEnds("a\rb\n\r\r\n"), "a\rb\n\r\n"); // only CR LF pairs change
+    EXPECT_EQ(WithLfLineEnds(""), "");
 }
 
 TEST_F(NoteReport, LogsOfAYearNewestFirstAndNewNoteFiles) {

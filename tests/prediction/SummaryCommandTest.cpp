@@ -75,7 +75,9 @@ TEST_F(SummaryCommandTest, RaceCardPrintsBothGridsWithColours) {
 // no forecast: the record shows empty fields, the race card leaves the
 // runner's forecast out and the others keep theirs.
 TEST_F(SummaryCommandTest, ADamagedForecastTimeIsNoForecast) {
-    store.DataMining("202405260511", {"1\xFF\xFF56", "13500", "13420", "13550", "13600", "13700"});
+    const std::string damaged = {'1', '\xFF', '\xFF', '5', '6'};
+    store.DataMining("202405260511", {damaged, "13500", "13420", "13550", "13600", "13700"});
+    ASSERT_NE(test::ReadBytes(home + "/DEN/DM202405260511.txt").find(damaged), std::string::npos);
     auto rec = RunCli({"record", home + "/DEN/DM202405260511.txt"});
     ASSERT_EQ(rec.status, 0) << rec.err;
     for (const char* line : {"DataMiningTime(1)=\n", "DataMiningValue(1)=\n", "DataMiningGosaP(1)=\n",

@@ -24,7 +24,8 @@ int BetsUsage(std::ostream& err) {
 }
 
 // Reads the files in order into the list, as "追加" does. Files that are
-// missing or not bet files are named on stderr; false when there was one.
+// missing or not bet files, and lines whose bets were refused, are named on
+// stderr; false when there was one.
 bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& list, StatusBar& status) {
     bool ok = true;
     for (const std::string& file : files) {
@@ -36,7 +37,19 @@ bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& li
             ctx.err << "pursewright-cli: bets: \"" << file << "\" is neither a .bet nor a .csv file\n";
             ok = false;
         }
-        ReadBetFile(list, status, file, true);
+        std::vector<RefusedBetLine> refused;
+        ReadBetFile(list, status, file, true, refused);
+        for (const RefusedBetLine& r : refused) {
+            ctx.err << "pursewright-cli: bets: \"" << file << "\" line " << r.line << ": ";
+            if (r.why == RefusedBetLine::Why::Amount) {
+                ctx.err << "the amount " << r.value << " has more than 8 digits";
+            } else {
+                ctx.err << (r.highest == 8 ? "bracket " : "horse ") << r.value << " is not in 1-"
+                        << r.highest;
+            }
+            ctx.err << "; its bets are not read\n";
+            ok = false;
+        }
     }
     return ok;
 }
@@ -107,11 +120,7 @@ int NoteBet(Context& ctx) {
                 << "\n";
         return 1;
     }
-    std::string report = Tohyo_PL(dir, name, index, state.DenDir);
-    for (size_t at = 0; (at = report.find("\r\n", at)) != std::string::npos;) {
-        report.erase(at, 1);
-    }
-    ctx.out << report << "\n";
+    ctx.out << WithLfLineEnds(Tohyo_PL(dir, name, index, state.DenDir)) << "\n";
     return ctx.out ? 0 : 1;
 }
 

@@ -102,8 +102,12 @@ void BetTab::ReadBets(bool add) {
                              ? hooks_.openFile(dir, list)
                              : QFileDialog::getOpenFileName(&window_, QStringLiteral("ファイルを開く"), dir,
                                                             list.join(QStringLiteral(";;")));
-    ReadBetFile(window_.betList(), window_.statusBarWidget()->bar(), path.toStdString(), add);
+    std::vector<RefusedBetLine> refused;
+    ReadBetFile(window_.betList(), window_.statusBarWidget()->bar(), path.toStdString(), add, refused);
     ShowTotals();
+    if (!refused.empty()) {
+        messages().Show(RefusedLinesMessage(path.toStdString(), refused), MessageIcon::Warning);
+    }
     window_.activateWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "betting/ui/frmNote.h"
 
+#include "betting/NoteFile.h"
 #include "betting/NoteReport.h"
 #include "controls/ui/Fonts.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -44,13 +45,6 @@ QToolButton* PictureButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
     b->setToolTip(tip);
     b->setAutoRaise(false);
     return b;
-}
-
-// The text box's text as file bytes: CP932 with CR LF line ends.
-std::string FileBytes(const QString& text) {
-    QString crlf = text;
-    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\n'), QStringLiteral("\r\n"));
-    return ToSjis(crlf.toStdString());
 }
 
 } // namespace
@@ -248,11 +242,18 @@ void frmNote::ClearText() {
     ShowPanels();
 }
 
-void frmNote::WriteText(const std::string& path) {
+bool frmNote::WriteText(const std::string& path) {
+    const std::string text = text_->toPlainText().toStdString();
+    if (std::optional<UnwritableChar> bad = FirstUnwritable(text)) {
+        messages_.Show(UnwritableMessage(*bad), MessageIcon::Error); // the file stays as it was
+        return false;
+    }
     try {
-        WriteFileAtomically(path, FileBytes(text_->toPlainText()));
+        WriteFileAtomically(path, NoteFileBytes(text));
+        return true;
     } catch (const std::exception& e) {
         messages_.Show(e.what(), MessageIcon::Error);
+        return false;
     }
 }
 
@@ -272,9 +273,10 @@ void frmNote::SaveAsNew() {
         messages_.Show("ファイル名リストを設定してください", MessageIcon::Error);
         return;
     }
-    WriteText(path);
-    status_.SetText(2, path);
-    ShowPanels();
+    if (WriteText(path)) {
+        status_.SetText(2, path);
+        ShowPanels();
+    }
 }
 
 void frmNote::Overwrite() {

@@ -75,7 +75,9 @@ private:
     QString Extension() const;
     void ShowPanels();
     std::string CurrentLogName() const;
-    void WriteText(const std::string& path);
+    // Writes the text box to the file; false, with a message, when it was
+    // not written (a character CP932 cannot hold, a file error).
+    bool WriteText(const std::string& path);
 
     GlobalState& state_;
     Messages& messages_;

@@ -1,5 +1,6 @@
 // The main window's controls, menus and tool bars, and their connections.
 
+#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace pw {
 
@@ -42,6 +44,15 @@ template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromUtf8(name));
     return widget;
 }
+
+// The stake box refuses, key by key, a text the bet list cannot hold.
+class StakeValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return IsStakeEntry(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 // A tab filled by a horizontal splitter whose first pane, left, is a column
 // without margins.
@@ -171,6 +182,7 @@ QWidget* MainWindow::BuildBetTab() {
     text2_ = Named(new QLineEdit(tab), "Text2");
     text2_->setAlignment(Qt::AlignRight);
     text2_->setMaximumWidth(100);
+    text2_->setValidator(new StakeValidator(text2_));
     top->addWidget(text2_);
     top->addWidget(Named(new QLabel(QStringLiteral("00円"), tab), "Label3"));
     label2_ = Named(new QLabel(tab), "Label2");

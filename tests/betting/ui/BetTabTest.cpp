@@ -2,6 +2,7 @@
 // InstallBetting, driven through the window's own tool bars.
 
 #include "betting/ui/BetTab.h"
+#include "betting/BetList.h"
 #include "betting/BettingFixtures.h"
 #include "betting/ui/frmNote.h"
 #include "betting/ui/frmPay.h"
@@ -12,6 +13,7 @@
 #include "shell/ui/MainWindow.h"
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QToolBar>
 #include <QtTest>
 
@@ -77,6 +79,52 @@ private slots:
         Tool("Toolbar1", 2)->trigger();
         QCOMPARE(window_->betList().Count(), size_t(2));
         QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   2枚     2,000円"));
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void readingNamesTheLinesItRefuses() {
+        // CR line ends, as some editors write them; line 2 names horse 19.
+        const std::string a = home_->str() + "a.bet";
+        test::WriteBytes(a, ToSjis("TK 11R U 1-2 500\rTK 11R U 3-19 500\rTK 11R T 7 100\r"));
+        nextFile_ = QString::fromStdString(a);
+        Tool("Toolbar1", 3)->trigger(); // 開く
+        QCOMPARE(window_->betList().Count(), size_t(2));
+        QCOMPARE(window_->betList().Text(0, 3), std::string("1"));
+        QCOMPARE(window_->betList().Text(0, 4), std::string("2"));
+        QCOMPARE(window_->betList().Text(1, 2), std::string("単勝"));
+        QCOMPARE(window_->betList().Text(1, 3), std::string("7"));
+        QCOMPARE(messages_.shown.size(), size_t(1));
+        const std::string& m = messages_.shown[0];
+        QVERIFY2(m.find(a) != std::string::npos, m.c_str());
+        QVERIFY2(m.find("2行目: 馬番 19 は 1～18 の範囲外です") != std::string::npos, m.c_str());
+        QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   2枚       600円"));
+    }
+
+    // The stake box counts hundreds of yen and the bet file holds eight
+    // digits of yen: the box takes no seventh digit.
+    void theStakeBoxRefusesWhatTheFileCannotHold() {
+        auto* box = window_->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1234567"));
+        QCOMPARE(box->text(), QStringLiteral("123456"));
+        QCOMPARE(state_.AppSettings.Money, std::string("123456"));
+        QTest::keyClicks(box, QStringLiteral("x."));
+        QCOMPARE(box->text(), QStringLiteral("123456"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("99999999"));
+        QCOMPARE(box->text(), QStringLiteral("999999"));
+
+        // The largest stake is saved whole and reads back.
+        window_->lists().meetings.Add("2024/05/26", {"東京"});
+        BetKaime(window_->betList(), messages_, state_.AppSettings.Money)
+            .Add("東京(日)", "11", "単勝", "7", "", "", "");
+        QCOMPARE(window_->betList().Text(0, 7), std::string("99999900"));
+        Tool("Toolbar1", 1)->trigger(); // 保存
+        nextFile_ = QString::fromStdString(state_.BetDir + "24052601.bet");
+        Tool("Toolbar1", 3)->trigger(); // 開く
+        QCOMPARE(window_->betList().Count(), size_t(1));
+        QCOMPARE(window_->betList().Text(0, 7), std::string("99999900"));
         QVERIFY(messages_.shown.empty());
     }
 

@@ -7,9 +7,11 @@
 #include "records/layout/RecordBuilder.h"
 #include "shell/GlobalState.h"
 #include "support/TestSupport.h"
+#include "text/FixedText.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -129,6 +131,73 @@ private slots:
         w.dateList()->setCurrentRow(-1);
         w.SaveAsNew();
         QCOMPARE(messages_.shown.back(), std::string("ファイル名リストを設定してください"));
+    }
+
+    void aVoteCutShortIsMarkedInTheListAndTheReport() {
+        std::vector<test::VoteSlot> many(49, test::VoteSlot{"東京(日)", "11R", "馬連", "3-7", "100"});
+        const std::string cut = test::VoteRecord(many, "1130", "0013", "5000");
+        test::WriteBytes(state_.LogDir + "20240526.log",
+                         test::VoteRecord({{"東京(日)", "11R", "馬連", "3-7", "200"}}) +
+                             cut.substr(0, 40 + 42 * 3 + 7));
+        frmNote w(state_, messages_, QDate(2024, 5, 26));
+        w.show();
+        QTest::mouseClick(w.logList()->viewport(), Qt::LeftButton, {},
+                          w.logList()->visualItemRect(w.logList()->item(0)).center());
+        QCOMPARE(w.voteList()->count(), 3);
+        QCOMPARE(w.voteList()->item(1)->text(), QStringLiteral("05/26 10:05受付"));
+        QCOMPARE(w.voteList()->item(2)->text(), QStringLiteral("05/26 11:30受付 途中切れ"));
+        QTest::mouseClick(w.voteList()->viewport(), Qt::LeftButton, {},
+                          w.voteList()->visualItemRect(w.voteList()->item(2)).center());
+        const QString report = w.textBox()->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("PAT 1 途中切れ\n")), qPrintable(report));
+        for (const std::string& line : {" 受付ベット数" + std::string(34, ' ') + "    3ベット\n",
+                                        " 購入" + std::string(41, ' ') + FixRight("300円", 12) + "\n"}) {
+            QVERIFY2(report.contains(QString::fromStdString(line)), qPrintable(report));
+        }
+    }
+
+    // "上書保存" of a text holding a character CP932 cannot hold writes
+    // nothing and names the character; the file keeps what it held.
+    void overwritingRefusesCharactersTheFileCannotHold() {
+        const std::string notes = home_->str() + "notes.bet";
+        const std::string before = ToSjis("TK 11R U 1-2 100\r\n");
+        test::WriteBytes(notes, before);
+        frmNote::Hooks hooks;
+        hooks.openFile = [&](const QString&, const QStringList&) { return QString::fromStdString(notes); };
+        frmNote w(state_, messages_, QDate(2024, 5, 26), hooks);
+        w.show();
+        w.OpenFile();
+        QPushButton* overwrite = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("上書保存")) {
+                overwrite = b;
+            }
+        }
+        QVERIFY(overwrite);
+        QPlainTextEdit* box = w.textBox();
+        box->moveCursor(QTextCursor::End);
+        // Typed as a keyboard with an input method types them.
+        for (QChar c : QStringLiteral("NK 9R UT 3=7 1000 €5 ü")) {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(box->toPlainText(), QStringLiteral("TK 11R U 1-2 100\nNK 9R UT 3=7 1000 €5 ü"));
+        QTest::mouseClick(overwrite, Qt::LeftButton);
+        QCOMPARE(test::ReadBytes(notes), before);
+        QCOMPARE(messages_.shown,
+                 std::vector<std::string>{
+                     "2行目の「€」(U+20AC) はファイルに書けない文字のため、保存しませんでした。"});
+        QCOMPARE(messages_.icons.back(), MessageIcon::Error);
+
+        // Saving as new refuses it too, and names no file.
+        w.dateList()->setCurrentRow(4);
+        w.SaveAsNew();
+        QCOMPARE(messages_.shown.size(), size_t(2));
+        QCOMPARE(w.status().Text(2), notes);
+
+        box->setPlainText(QStringLiteral("TK 11R U 1-2 100\nNK 9R UT 3=7 1000 ①\n"));
+        QTest::mouseClick(overwrite, Qt::LeftButton);
+        QCOMPARE(test::ReadBytes(notes), ToSjis("TK 11R U 1-2 100\r\nNK 9R UT 3=7 1000 ①\r\n"));
+        QCOMPARE(messages_.shown.size(), size_t(2));
     }
 
     void closingKeepsThePlace() {
