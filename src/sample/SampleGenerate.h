@@ -3,9 +3,9 @@
 // context: people and breeding horses, the weekend's program, the horses
 // with their past races, and the race days (odds, results, notices).
 
-#include "jvlink/sample/SampleModel.h"
-#include "jvlink/sample/SampleNames.h"
-#include "jvlink/sample/SampleRandom.h"
+#include "sample/SampleModel.h"
+#include "sample/SampleNames.h"
+#include "sample/SampleRandom.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleOdds.h"
+#include "sample/SampleOdds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Running a race: times, margins, corner positions and lap times for a
 // finishing order.
 
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleGenerate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 //   0B30/<race key>/<mmddhhmm>.txt   odds of one announcement
 //   0B11 .. 0B17/<yyyymmdd>/          race-day data of a date
 
-#include "jvlink/sample/SampleModel.h"
+#include "sample/SampleModel.h"
 
 #include <map>
 #include <string>

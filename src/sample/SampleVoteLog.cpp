@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleVoteLog.h"
+#include "sample/SampleVoteLog.h"
 
 #include "text/Cvt.h"
 #include "text/FileIO.h"

@@ -1,9 +1,9 @@
 // The sample week as a whole: one seed gives one week, the weekend of a date,
 // record lengths, and the 'sample' command.
 
-#include "jvlink/sample/SampleFolder.h"
-#include "jvlink/sample/SampleGenerate.h"
 #include "records/layout/RecordLayouts.h"
+#include "sample/SampleFolder.h"
+#include "sample/SampleGenerate.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleNames.h"
+#include "sample/SampleNames.h"
 
 #include <cstring>
 #include <vector>

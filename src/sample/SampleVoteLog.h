@@ -5,7 +5,7 @@
 // LOG/<Sunday>.log with votes bought on Saturday for Sunday's races, which
 // have no payouts yet.
 
-#include "jvlink/sample/SampleModel.h"
+#include "sample/SampleModel.h"
 
 #include <map>
 #include <string>

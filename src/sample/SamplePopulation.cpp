@@ -1,6 +1,6 @@
 // People, breeding horses and the runners' horses of the sample week.
 
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleGenerate.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 // Pieces shared by the record writers of the sample week.
 
-#include "jvlink/sample/SampleModel.h"
 #include "records/layout/RecordBuilder.h"
+#include "sample/SampleModel.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Race-day records of the sample week: scratches, jockey, start-time and
 // course changes, weather and going, body weights and data-mining forecasts.
 
-#include "jvlink/sample/SampleRecordParts.h"
-#include "jvlink/sample/SampleRecords.h"
+#include "sample/SampleRecordParts.h"
+#include "sample/SampleRecords.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // The weekend's program: three meetings a day with twelve race cards each,
 // the special features the program is known to handle, and the runners.
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleOdds.h"
-#include "jvlink/sample/SampleTracks.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleOdds.h"
+#include "sample/SampleTracks.h"
 
 #include <algorithm>
 #include <cmath>

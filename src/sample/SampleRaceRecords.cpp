@@ -1,7 +1,7 @@
 // RA, SE and HR records of the sample week.
 
-#include "jvlink/sample/SampleRecordParts.h"
-#include "jvlink/sample/SampleRecords.h"
+#include "sample/SampleRecordParts.h"
+#include "sample/SampleRecords.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleModel.h"
+#include "sample/SampleModel.h"
 
 #include <cstdio>
 

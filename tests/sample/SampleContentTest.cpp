@@ -3,10 +3,10 @@
 // that agree with payouts and final odds, careers that agree with the past
 // runs, pedigrees with their breeding horses.
 
-#include "jvlink/sample/SampleFolder.h"
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleOdds.h"
 #include "records/layout/RecordLayouts.h"
+#include "sample/SampleFolder.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleOdds.h"
 #include "text/Sjis.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "jvlink/sample/SampleCareer.h"
+#include "sample/SampleCareer.h"
 
-#include "jvlink/sample/SampleTracks.h"
+#include "sample/SampleTracks.h"
 
 namespace pw::sample {
 namespace {

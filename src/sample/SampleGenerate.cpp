@@ -1,6 +1,6 @@
 // The sample week from a seed: the generation steps in their order.
 
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleGenerate.h"
 
 namespace pw::sample {
 

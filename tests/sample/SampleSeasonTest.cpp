@@ -2,8 +2,8 @@
 // carried forward, one delivery of horse data a week, and one week is the
 // sample week itself.
 
-#include "jvlink/sample/SampleFolder.h"
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleFolder.h"
+#include "sample/SampleGenerate.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

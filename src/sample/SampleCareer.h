@@ -2,7 +2,7 @@
 // A horse's career as its master and career-count records state it: prize
 // sums and placing counts summed over its past runs.
 
-#include "jvlink/sample/SampleModel.h"
+#include "sample/SampleModel.h"
 
 #include <array>
 

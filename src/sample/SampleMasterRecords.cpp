@@ -1,9 +1,9 @@
 // Master records of the sample week: horses with their career counts,
 // jockeys, trainers, breeders, owners and breeding horses.
 
-#include "jvlink/sample/SampleCareer.h"
-#include "jvlink/sample/SampleRecordParts.h"
-#include "jvlink/sample/SampleRecords.h"
+#include "sample/SampleCareer.h"
+#include "sample/SampleRecordParts.h"
+#include "sample/SampleRecords.h"
 
 namespace pw::sample {
 namespace {

@@ -1,8 +1,8 @@
 // The horses' past races: race cards of earlier weekends, created on first
 // use and shared by every horse of the sample that ran in them.
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleTracks.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleTracks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Japanese names, owners, breeders, race names and racing silks. Every name
 // is assembled from small fragments; none is taken from real data.
 
-#include "jvlink/sample/SampleRandom.h"
+#include "sample/SampleRandom.h"
 
 #include <set>
 #include <string>

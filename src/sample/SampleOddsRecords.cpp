@@ -1,7 +1,7 @@
 // O1 .. O6 odds records of one announcement.
 
-#include "jvlink/sample/SampleRecordParts.h"
-#include "jvlink/sample/SampleRecords.h"
+#include "sample/SampleRecordParts.h"
+#include "sample/SampleRecords.h"
 
 namespace pw::sample {
 namespace {

@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleDate.h"
+#include "sample/SampleDate.h"
 
 #include <chrono>
 #include <cstdio>

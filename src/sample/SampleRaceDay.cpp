@@ -2,8 +2,8 @@
 // forecasts, odds snapshots through the day and the results of the races
 // already run.
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleOdds.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleOdds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "jvlink/sample/SampleFolder.h"
+#include "sample/SampleFolder.h"
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleRecordParts.h"
-#include "jvlink/sample/SampleRecords.h"
-#include "jvlink/sample/SampleVoteLog.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleRecordParts.h"
+#include "sample/SampleRecords.h"
+#include "sample/SampleVoteLog.h"
 #include "text/FileIO.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 // people around them. The generator fills it from a seed; the record writers
 // turn it into JV-Data records.
 
-#include "jvlink/sample/SampleDate.h"
+#include "sample/SampleDate.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "jvlink/sample/SampleTracks.h"
+#include "sample/SampleTracks.h"
 
 #include <stdexcept>
 #include <string>

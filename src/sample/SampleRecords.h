@@ -3,8 +3,8 @@
 // builder. Each function returns one record line (CP932, CR LF) or, for the
 // odds, the six lines of one announcement.
 
-#include "jvlink/sample/SampleModel.h"
-#include "jvlink/sample/SampleOdds.h"
+#include "sample/SampleModel.h"
+#include "sample/SampleOdds.h"
 
 #include <string>
 #include <vector>
