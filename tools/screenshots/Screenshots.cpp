@@ -1,14 +1,14 @@
-#include "shell/ui/Screenshots.h"
+#include "screenshots/Screenshots.h"
 
 #include "betting/BetFiles.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "driving/WindowDriving.h"
 #include "jvlink/RaceLists.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
-#include "views/ui/NewspaperView.h"
 #include "text/Sjis.h"
 
 #include <QApplication>
@@ -28,34 +28,9 @@
 namespace pw {
 namespace {
 
-// The row of the race list with the most runners on the first meeting day,
-// so the race card shows a full field.
-int FullestRace(MainWindow& w) {
-    const ListView& races = w.lists().races;
-    int best = -1;
-    double most = -1;
-    for (size_t row = 0; row < races.Count(); ++row) {
-        if (races.Text(row, RaceColumn::Date) != races.Text(0, RaceColumn::Date)) {
-            break;
-        }
-        double runners = std::atof(races.Text(row, RaceColumn::Tosu).c_str());
-        if (runners > most) {
-            most = runners;
-            best = static_cast<int>(row);
-        }
-    }
-    return best;
-}
-
 QWidget* Tab(MainWindow& w, int tab) {
     w.tabs()->setCurrentIndex(tab);
     return &w;
-}
-
-// Clicks an item of a list box as the user would.
-void ClickItem(QListWidget* list, int row) {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
 }
 
 // Bet notes for the first race day of the meeting list: a box, a multi
@@ -72,12 +47,6 @@ std::string ShotBetNotes(MainWindow& w) {
     return ToSjis(text);
 }
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-    }
-}
-
 // The odds viewer opened as its tool-bar button does, with the fullest race
 // of the first day loaded, showing the given tabs; `button` (an object name)
 // is clicked last. Null when the program has no odds viewer.
@@ -92,7 +61,7 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
         return nullptr;
     }
     viewer->resize(1400, 900);
-    emit races->itemClicked(std::max(0, FullestRace(w)));
+    emit races->itemClicked(std::max(0, FullestRace(w, RaceDay::First)));
     viewer->findChild<QTabWidget*>(QStringLiteral("LeftTab"))->setCurrentIndex(leftTab);
     viewer->findChild<QTabWidget*>(QStringLiteral("RightTab"))->setCurrentIndex(rightTab);
     if (button) {
@@ -102,7 +71,6 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
     }
     return viewer;
 }
-
 
 } // namespace
 
@@ -116,7 +84,7 @@ std::vector<Screenshot> Screenshots() {
     return {
         {QStringLiteral("main-race.png"),
          [](MainWindow& w) {
-             int row = FullestRace(w);
+             int row = FullestRace(w, RaceDay::First);
              if (row >= 0) {
                  w.lists().races.Select(static_cast<size_t>(row));
                  w.RefreshViews();
@@ -127,14 +95,14 @@ std::vector<Screenshot> Screenshots() {
          {}},
         {QStringLiteral("main-newspaper.png"),
          [](MainWindow& w) {
-             ui::ShowNewspaperOfRow(w, ui::FullestRaceOfLastDay(w), false);
+             ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), false);
              return Tab(w, 2);
          },
          {}},
-        {QStringLiteral("newspaper.pdf"), [](MainWindow&) { return nullptr; }, {}, ui::PrintNewspaperPdf},
+        {QStringLiteral("newspaper.pdf"), [](MainWindow&) { return nullptr; }, {}, PrintNewspaperPdf},
         {QStringLiteral("main-newspaper8.png"),
          [](MainWindow& w) {
-             ui::ShowNewspaperOfRow(w, ui::FullestRaceOfLastDay(w), true);
+             ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), true);
              return Tab(w, 2);
          },
          {}},
@@ -212,7 +180,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-summary.png"), [](MainWindow& w) { return OddsViewerShot(w, 2, 14); }, {}},
         {QStringLiteral("odds-matrix.png"), [](MainWindow& w) { return OddsViewerShot(w, 3, 3); }, {}},
         {QStringLiteral("odds-trifecta.png"), [](MainWindow& w) { return OddsViewerShot(w, 4, 5); }, {}},
-        {QStringLiteral("odds-newspaper.png"), [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
+        {QStringLiteral("odds-newspaper.png"),
+         [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
          {}},
         // The jockey list with the panel of the first horse's jockey, the
         // silks list beside the race card, the data-mining list and chart.
@@ -229,7 +198,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-silks.png"), [](MainWindow& w) { return OddsViewerShot(w, 8, 0); }, {}},
         {QStringLiteral("odds-mining.png"), [](MainWindow& w) { return OddsViewerShot(w, 9, 13); }, {}},
         {QStringLiteral("odds-pedigree.png"),
-         [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); }, {}},
+         [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); },
+         {}},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
@@ -248,7 +218,7 @@ std::vector<Screenshot> Screenshots() {
 bool TakeScreenshots(MainWindow& window, const std::string& folder) {
     QDir dir(QString::fromStdString(folder));
     if (!dir.mkpath(QStringLiteral("."))) {
-        std::cerr << "pursewright: cannot create " << folder << "\n";
+        std::cerr << "pursewright-screenshots: cannot create " << folder << "\n";
         return false;
     }
     window.resize(1280, 860);
@@ -259,13 +229,14 @@ bool TakeScreenshots(MainWindow& window, const std::string& folder) {
         QWidget* widget = shot.show(window);
         Settle();
         if (shot.write && !shot.write(window, dir.filePath(shot.file))) {
-            std::cerr << "pursewright: cannot write " << dir.filePath(shot.file).toStdString() << "\n";
+            std::cerr << "pursewright-screenshots: cannot write " << dir.filePath(shot.file).toStdString()
+                      << "\n";
             ok = false;
         }
         if (widget) {
             QString path = dir.filePath(shot.file);
             if (!widget->grab().save(path)) {
-                std::cerr << "pursewright: cannot write " << path.toStdString() << "\n";
+                std::cerr << "pursewright-screenshots: cannot write " << path.toStdString() << "\n";
                 ok = false;
             }
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The screenshot mode of the desktop program: drives the real main window
+// The screenshot tour: drives the desktop program's real main window
 // through its commands and saves each view as a PNG picture. Each picture is
 // one entry of a table (Screenshots.cpp): a file name and the steps that
 // bring the window to show it; add a window by adding an entry.
