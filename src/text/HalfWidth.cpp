@@ -1,4 +1,4 @@
-#include "betting/HalfWidth.h"
+#include "text/HalfWidth.h"
 
 #include <map>
 #include <utility>
