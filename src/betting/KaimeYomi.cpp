@@ -4,6 +4,7 @@
 #include "text/FileIO.h"
 #include "text/HalfWidth.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -64,20 +65,8 @@ bool IsMode(std::string_view w) {
     return w == "人気別" || w == "単勝別" || w == "複勝L別" || w == "複勝H別" || w == "Dﾏｲﾆﾝｸﾞ";
 }
 
-bool EndsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 bool Contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
-}
-
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
 // How many combinations of the bet type 18 runners have: the highest
@@ -152,10 +141,10 @@ std::optional<char> BetFileSeparator(std::string_view path) {
     std::string lower(path);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (EndsWith(lower, "bet")) {
+    if (lower.ends_with("bet")) {
         return ' ';
     }
-    if (EndsWith(lower, "csv")) {
+    if (lower.ends_with("csv")) {
         return ',';
     }
     return std::nullopt;
@@ -182,7 +171,7 @@ std::vector<ParsedBet> KaimeYomi::Read(std::string_view text, char separator) {
 }
 
 void KaimeYomi::ReadLine(std::string_view rawLine, char separator) {
-    std::string line(Trim(ToUpperAscii(ToHalfWidth(Trim(rawLine)))));
+    std::string line(TrimSpacesTabsLineEnds(ToUpperAscii(ToHalfWidth(TrimSpacesTabsLineEnds(rawLine)))));
     numbers_.clear();
     odds_.clear();
     amount_.clear();
@@ -192,7 +181,7 @@ void KaimeYomi::ReadLine(std::string_view rawLine, char separator) {
         mode_.clear();
     }
     for (std::string_view part : Split(line, std::string_view(&separator, 1))) {
-        std::string_view token = Trim(part);
+        std::string_view token = TrimSpacesTabsLineEnds(part);
         if (!token.empty()) {
             ClassifyToken(CanonicalToken(token));
         }
@@ -225,28 +214,28 @@ void KaimeYomi::ClassifyToken(const std::string& token) {
         time_ = "自動";
         return;
     }
-    if (EndsWith(token, "年")) {
+    if (token.ends_with("年")) {
         year_ = NumberText(Val(token));
         month_.clear();
         day_.clear();
         kai_.clear();
         return;
     }
-    if (EndsWith(token, "月")) {
+    if (token.ends_with("月")) {
         month_ = NumberText(Val(token));
         return;
     }
-    if (EndsWith(token, "回")) {
+    if (token.ends_with("回")) {
         kai_ = NumberText(Val(token));
         return;
     }
-    if (EndsWith(token, "日")) {
+    if (token.ends_with("日")) {
         if (!month_.empty() && (day_.empty() || kai_.empty())) {
             day_ = NumberText(Val(token));
         }
         return;
     }
-    if (EndsWith(token, "R")) {
+    if (token.ends_with("R")) {
         race_ = token.substr(0, token.size() - 1);
         type_.clear();
         return;
@@ -330,7 +319,7 @@ void KaimeYomi::Expand() {
         }
         if (!rank && (v < 1 || v > highest)) {
             if (outOfRange.empty()) {
-                outOfRange = Trim(part);
+                outOfRange = TrimSpacesTabsLineEnds(part);
             }
             return;
         }

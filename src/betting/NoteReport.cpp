@@ -11,6 +11,7 @@
 #include "text/Digits.h"
 #include "text/FixedText.h"
 #include "text/TrackCode.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -23,14 +24,6 @@ namespace pw {
 namespace {
 
 const std::string kCrLf = "\r\n";
-
-std::string Trimmed(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 std::string Repeat(std::string_view s, int n) {
     std::string out;
@@ -132,7 +125,7 @@ public:
         default:
             break;
         }
-        return Trimmed(high).empty() ? low : low + "-" + FixRight(high, 7);
+        return TrimSpaces(high).empty() ? low : low + "-" + FixRight(high, 7);
     }
 
 private:
@@ -172,22 +165,22 @@ std::string VoteReport(const pLog& log, const std::string& logDate, RaceFiles& f
         if (!b.used) {
             continue;
         }
-        const double stake = Val(Trimmed(b.BetMoney));
+        const double stake = Val(TrimSpaces(b.BetMoney));
         held += stake;
         std::string odds, note;
         if (b.RaceNo != "00") {
-            files.Use(logDate + JyoCode(Trimmed(b.Baba)) + b.RaceNo);
+            files.Use(logDate + JyoCode(TrimSpaces(b.Baba)) + b.RaceNo);
             odds = files.OddsText(b);
-            if (Trimmed(odds.substr(0, odds.find('-'))) == "ﾄﾘｹｼ") {
+            if (TrimSpaces(odds.substr(0, odds.find('-'))) == "ﾄﾘｹｼ") {
                 note = std::string(10, ' ') + " 返還あり";
                 refund += static_cast<double>(b.Tanka) * 100;
             }
             const PayoutColumns* columns = PayoutsOf(b.SikiNo);
             const PayRecord* pay = files.Pay();
             if (columns && pay) {
-                const std::string mine = Trimmed(b.UmaNo);
+                const std::string_view mine = TrimSpaces(b.UmaNo);
                 for (int i = 1; i <= columns->entries; ++i) {
-                    if (Trimmed((pay->*columns->combination)(i)) != mine) {
+                    if (TrimSpaces((pay->*columns->combination)(i)) != mine) {
                         continue;
                     }
                     const double p = std::trunc(Val((pay->*columns->payout)(i)));
@@ -202,7 +195,7 @@ std::string VoteReport(const pLog& log, const std::string& logDate, RaceFiles& f
     }
     // A vote cut short counts what the log holds of it: its bets and their
     // stakes, not the totals of its header.
-    const double purchase = cut ? held : Val(Trimmed(log.Money()));
+    const double purchase = cut ? held : Val(TrimSpaces(log.Money()));
     const double bets = cut ? log.HeldBets() : Val(log.SumBet());
     text += kCrLf + Repeat("-", 58) + kCrLf;
     text += " 受付ベット数" + std::string(34, ' ') + FixRight(NumberText(bets), 5) + "ベット" + kCrLf;

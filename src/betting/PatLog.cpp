@@ -8,17 +8,10 @@
 #include "records/vUma.h"
 #include "records/vWak.h"
 #include "records/vWide.h"
+#include "text/Trim.h"
 
 namespace pw {
 namespace {
-
-std::string Trimmed(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 std::string CurrentOdds(const VoteBet& b, const OpenOdds& o) {
     switch (b.SikiNo) {
@@ -53,22 +46,22 @@ int Pat_Log(const std::string& path, Grid& betGrid, std::string_view baba, int r
     pLog log;
     log.LOG_Open(path);
     const std::string race = FormatNumber(raceNo, "00");
-    const std::string track = Trimmed(baba);
+    const std::string_view track = TrimSpaces(baba);
     int added = 0;
     for (int j = 1; j <= log.Count(); ++j) {
         log.LOG_Read(j);
         for (int k = 1; k <= pLog::kSlots; ++k) {
             VoteBet b = log.Slot(k);
-            if (!b.used || Trimmed(b.Baba) != track || b.RaceNo != race) {
+            if (!b.used || TrimSpaces(b.Baba) != track || b.RaceNo != race) {
                 continue;
             }
             const int row = betGrid.Rows();
             betGrid.InsertRow(row);
-            betGrid.SetText(row, 0, Trimmed(b.Siki));
+            betGrid.SetText(row, 0, std::string(TrimSpaces(b.Siki)));
             betGrid.SetFontSize(row, 0, 9);
-            betGrid.SetText(row, 1, Trimmed(b.UmaNo));
+            betGrid.SetText(row, 1, std::string(TrimSpaces(b.UmaNo)));
             betGrid.SetText(row, 2, CurrentOdds(b, odds));
-            betGrid.SetText(row, 3, Trimmed(b.BetMoney));
+            betGrid.SetText(row, 3, std::string(TrimSpaces(b.BetMoney)));
             ++added;
         }
     }

@@ -6,6 +6,7 @@
 #include "text/FixedText.h"
 #include "text/HalfWidth.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <cmath>
@@ -15,18 +16,10 @@
 namespace pw {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 int SikiNoOf(std::string_view siki) {
     static const std::string_view names[] = {"単勝", "複勝", "枠連",  "馬連",
                                              "馬単", "ﾜｲﾄﾞ", "3連複", "3連単"};
-    std::string half = ToHalfWidth(Trim(siki));
+    std::string half = ToHalfWidth(TrimSpaces(siki));
     for (int i = 0; i < 8; ++i) {
         if (half == names[i]) {
             return i + 1;
@@ -128,14 +121,15 @@ VoteBet pLog::Slot(int k) const {
     const std::string place = Field(at + 4, 8);
     b.Baba = MidByte(place, 1, 4);
     b.Week = MidByte(place, 6, 2);
-    b.used = !Trim(b.Baba).empty();
+    b.used = !TrimSpaces(b.Baba).empty();
     b.Race = Field(at + 12, 4);
     const std::string race = ToHalfWidth(b.Race);
     const size_t r = race.find('R');
-    b.RaceNo = r == std::string::npos ? "00" : FormatNumber(std::trunc(Val(Trim(race.substr(0, r)))), "00");
+    b.RaceNo =
+        r == std::string::npos ? "00" : FormatNumber(std::trunc(Val(TrimSpaces(race.substr(0, r)))), "00");
     b.Siki = Field(at + 16, 6);
     b.SikiNo = SikiNoOf(b.Siki);
-    const std::string numbers = ToHalfWidth(Trim(Field(at + 22, 10)));
+    const std::string numbers = ToHalfWidth(TrimSpaces(Field(at + 22, 10)));
     int n[3] = {0, 0, 0};
     switch (b.SikiNo) {
     case 1:
@@ -171,7 +165,7 @@ VoteBet pLog::Slot(int k) const {
     b.Uma2 = n[1];
     b.Uma3 = n[2];
     b.BetMoney = Field(at + 32, 10);
-    double money = Val(Trim(b.BetMoney));
+    double money = Val(TrimSpaces(b.BetMoney));
     b.Tanka = money > 0 && money < 1e12 ? static_cast<long long>(money / 100) : 0;
     return b;
 }

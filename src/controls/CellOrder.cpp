@@ -1,4 +1,5 @@
 #include "controls/CellOrder.h"
+#include "text/Trim.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,19 +13,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 std::optional<double> CellNumber(std::string_view text) {
-    text = TrimSpaces(text);
+    text = TrimSpacesTabs(text);
     std::string plain; // sign, digits and point, without commas
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {

@@ -3,6 +3,7 @@
 #include "records/layout/RecordField.h"
 #include "text/Cvt.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,34 +18,6 @@ bool AllDigits(std::string_view s) {
 
 bool AllOf(std::string_view s, char c) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [c](char x) { return x == c; });
-}
-
-std::string_view TrimSpaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// UTF-8 text without leading and trailing ASCII and full-width (U+3000) spaces.
-std::string_view TrimText(std::string_view s) {
-    static constexpr std::string_view kWide = "\xE3\x80\x80";
-    for (;;) {
-        if (!s.empty() && s.front() == ' ') {
-            s.remove_prefix(1);
-        } else if (s.starts_with(kWide)) {
-            s.remove_prefix(kWide.size());
-        } else if (!s.empty() && s.back() == ' ') {
-            s.remove_suffix(1);
-        } else if (s.ends_with(kWide)) {
-            s.remove_suffix(kWide.size());
-        } else {
-            return s;
-        }
-    }
 }
 
 int64_t ToInt(std::string_view digits) {
@@ -216,7 +189,7 @@ void SetText(std::string_view bytes, SqlValue& value) {
         return;
     }
     std::string text = FromSjis(s);
-    std::string_view trimmed = TrimText(text);
+    std::string_view trimmed = TrimSpacesFullWidth(text);
     if (trimmed.empty()) {
         value.SetNull();
     } else {

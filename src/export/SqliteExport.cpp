@@ -6,6 +6,7 @@
 #include "jvlink/JvFileHead.h"
 #include "records/layout/RecordLayouts.h"
 #include "text/Digits.h"
+#include "text/TwoDigits.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,11 +31,6 @@ struct KnownFile {
     int64_t mtimeNs = 0;
     std::optional<std::string> since;
 };
-
-std::string TwoDigits(int64_t n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
 
 std::string DateText(std::string_view yyyymmdd) {
     if (yyyymmdd.empty()) {

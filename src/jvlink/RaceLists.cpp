@@ -3,6 +3,7 @@
 #include "jvlink/StoreNames.h"
 #include "records/Den.h"
 #include "records/StorePaths.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::string_view kHint = "リストにマウスを合わせダブルクリック";
-
-bool EndsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
 
 bool Contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
@@ -38,18 +35,13 @@ std::vector<std::string> RaceFiles(const std::string& denDir, std::string_view d
         return paths;
     }
     paths = FolderFileNames(denDir, [skipBareRa](std::string_view name) {
-        return name.starts_with("RA") && EndsWith(name, ".txt") && !Contains(name, "00.txt") &&
+        return name.starts_with("RA") && name.ends_with(".txt") && !Contains(name, "00.txt") &&
                !(skipBareRa && Contains(name, "RA.txt"));
     });
     for (auto& path : paths) {
         path = denDir + path;
     }
     return paths;
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 bool AllDigits(std::string_view s) {
@@ -127,11 +119,17 @@ FillResult FillRaces(RaceListWindow& window, const std::vector<std::string>& pat
             progress.Pump();
             continue;
         }
-        window.status.SetText(4, den.Baba() + " " + den.Race() + "R " + Trim(den.Ryakusyo6()));
+        window.status.SetText(4, den.Baba() + " " + den.Race() + "R " +
+                                     std::string(TrimSpaces(den.Ryakusyo6())));
         progress.Pump();
-        std::vector<std::string> sub = {
-            den.Race(),      den.Class(),  Trim(den.Ryakusyo6()), den.Tosu(), den.Kyori() + den.TrackRyaku(),
-            den.StartTime(), den.JvDate(), den.DateBabaRace()};
+        std::vector<std::string> sub = {den.Race(),
+                                        den.Class(),
+                                        std::string(TrimSpaces(den.Ryakusyo6())),
+                                        den.Tosu(),
+                                        den.Kyori() + den.TrackRyaku(),
+                                        den.StartTime(),
+                                        den.JvDate(),
+                                        den.DateBabaRace()};
         auto start = ParseStart(sub[RaceColumn::Date - 1], sub[RaceColumn::StartTime - 1]);
         size_t row = window.races.Add(den.Baba(), std::move(sub));
         window.races.SetChecked(row, start && *start >= now);
@@ -199,7 +197,7 @@ year_month_day ListMeetings(RaceListWindow& window, const std::string& denDir, l
             continue;
         }
         previousTrack = track;
-        std::string tracks = Trim(window.meetings.Text(*meeting, 1) + " " + track);
+        std::string tracks = std::string(TrimSpaces(window.meetings.Text(*meeting, 1) + " " + track));
         window.meetings.SetText(*meeting, 1, std::move(tracks));
     }
     if (!window.races.Empty()) {

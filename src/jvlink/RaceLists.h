@@ -5,6 +5,7 @@
 
 #include "controls/ListView.h"
 #include "controls/StatusBar.h"
+#include "jvlink/RaceColumns.h"
 #include "records/Den.h"
 #include "text/Progress.h"
 
@@ -38,18 +39,6 @@ struct RaceListWindow {
     bool enabled = true;
     bool waitCursor = false;
 };
-
-// Column numbers of the race list.
-namespace RaceColumn {
-inline constexpr int Race = 1;
-inline constexpr int Class = 2;
-inline constexpr int Name = 3;
-inline constexpr int Tosu = 4;
-inline constexpr int Distance = 5;
-inline constexpr int StartTime = 6;
-inline constexpr int Date = 7;
-inline constexpr int RaceKey = 8;
-} // namespace RaceColumn
 
 // The start of a race row: its date (column 7, "yyyy/mm/dd") and start
 // time (column 6, "hh:mm"); nothing when either cannot be read.

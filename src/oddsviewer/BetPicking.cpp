@@ -2,8 +2,8 @@
 
 #include "betting/BetList.h"
 #include "oddsviewer/OddsRace.h"
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <string>
@@ -140,7 +140,7 @@ int PickBets(ViewerGrids& grids, const OddsRace& race, BetKaime& bets, int trioA
         const int a = col == 7 ? 8 : col == 6 ? 2 : 1;
         const int b = col == 7 ? 9 : col == 6 ? 1 : 2;
         return Bet{prize.Text(0, col), prize.Text(row, a), prize.Text(row, b), "",
-                   TrimText(prize.Text(row, col))};
+                   std::string(TrimSpacesFullWidth(prize.Text(row, col)))};
     });
     return picker.Added();
 }

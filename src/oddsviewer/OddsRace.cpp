@@ -1,12 +1,13 @@
 #include "oddsviewer/OddsRace.h"
 
-#include "oddsviewer/ViewText.h"
 #include "prediction/PrizeIndex.h"
 #include "records/Sei.h"
 #include "records/Uma.h"
 #include "records/vIjo.h"
 #include "records/vJokey.h"
 #include "text/Digits.h"
+#include "text/Trim.h"
+#include "text/TwoDigits.h"
 #include "text/Val.h"
 
 #include <stdexcept>
@@ -56,7 +57,8 @@ bool OddsRace::Load(std::string_view raceKey, std::string_view raceNo, const Odd
     raceNo_ = no;
     r.pay.Jv_Open("HR" + key);
     const vDen& den = r.den;
-    printTitle_ = TrimText(den.Baba() + " " + den.Race() + "R " + den.Hondai() + " " + den.JokenRyaku());
+    printTitle_ =
+        TrimSpacesFullWidth(den.Baba() + " " + den.Race() + "R " + den.Hondai() + " " + den.JokenRyaku());
     caption_ = den.Baba() + " " + den.Race() + "R " + den.Kai() + " " + den.Hondai() + " " +
                den.JokenRyaku() + den.Sara() + " " + den.Kigo() + " " + den.Track() + " " + den.Kyori() +
                "m　発走 " + den.StartTime();

@@ -2,7 +2,7 @@
 
 #include "betting/PatLog.h"
 #include "oddsviewer/PrizeGrids.h"
-#include "oddsviewer/ViewText.h"
+#include "text/TwoDigits.h"
 #include "text/Val.h"
 
 #include <cstdlib>

@@ -1,9 +1,10 @@
 #include "oddsviewer/PopularityTables.h"
 
 #include "oddsviewer/OddsRace.h"
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "text/HalfWidth.h"
+#include "text/Trim.h"
+#include "text/TwoDigits.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -341,7 +342,8 @@ bool FillPopularityLists(const OddsRace& race, PopularityKind kind, Grid& pairs,
             pairs.SetText(row, 3, r.uma.zOdds(p));
             pairs.SetText(row, 8, r.uma.zUma(p));
             const std::string wide = r.wide.File() ? r.wide.Odds(a, b) : std::string();
-            pairs.SetText(row, 4, Val(wide) == 0 && TrimText(wide) != kScratched ? std::string() : wide);
+            pairs.SetText(row, 4,
+                          Val(wide) == 0 && TrimSpacesFullWidth(wide) != kScratched ? std::string() : wide);
         } else {
             pairs.SetText(row, 5, r.tan.zOdds(p));
             pairs.SetText(row, 10, r.tan.zUma(p));

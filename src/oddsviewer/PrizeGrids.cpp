@@ -1,9 +1,9 @@
 #include "oddsviewer/PrizeGrids.h"
 
 #include "oddsviewer/OddsRace.h"
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "prediction/OrderTable.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 namespace pw {
@@ -24,7 +24,7 @@ OrderTable BuildOrderTable(const OddsRace& race) {
         const RaceHorse& horse = race.Horse(table.Horse(row));
         Value& key = table.Cells()(OrderTable::KeyColumn, row);
         const int popularity = static_cast<int>(Val(horse.winPopularity));
-        if (TrimText(horse.winOdds) == kScratched) {
+        if (TrimSpacesFullWidth(horse.winOdds) == kScratched) {
             key = Value(kScratched);
         } else if (popularity != 0) {
             key = static_cast<int>(key.Number()) * 100 + popularity;

@@ -1,10 +1,10 @@
 #include "oddsviewer/RaceCardPanels.h"
 
 #include "oddsviewer/OddsRace.h"
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "text/Digits.h"
 #include "text/HalfWidth.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <cmath>
@@ -187,7 +187,7 @@ void FillOddsCard(const OddsRace& race, Grid& grid) {
         if (horse.winPopularity != "0" && horse.winPopularity != kScratched) {
             grid.SetText(h, 8, horse.winPopularity);
             grid.SetText(h, 9, horse.placePopularity);
-        } else if (!TrimText(horse.abnormality).empty()) {
+        } else if (!TrimSpacesFullWidth(horse.abnormality).empty()) {
             grid.SetText(h, 5, horse.abnormality);
             grid.SetText(h, 6, std::string(kScratched));
             grid.SetText(h, 7, std::string(kScratched));
@@ -272,7 +272,7 @@ bool FillMiningPanels(const OddsRace& race, Grid& list, Grid& chart) {
         list.SetText(h, 4, horse.dmErrorPlus);
         list.SetText(h, 5, horse.dmErrorMinus);
         if (results) {
-            if (!TrimText(horse.finish).empty()) {
+            if (!TrimSpacesFullWidth(horse.finish).empty()) {
                 for (int col = 1; col <= 5; ++col) {
                     Paint(list, h, col, RankTextColour(horse.finish));
                 }

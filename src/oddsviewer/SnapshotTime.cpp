@@ -1,6 +1,6 @@
 #include "oddsviewer/SnapshotTime.h"
 
-#include "oddsviewer/ViewText.h"
+#include "text/TwoDigits.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "oddsviewer/StaffPanels.h"
 
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "records/Sei.h"
 #include "records/StorePaths.h"
 #include "records/vJokey.h"
 #include "text/Digits.h"
+#include "text/TwoDigits.h"
 #include "text/Val.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "prediction/MainWindowLayout.h"
 
+#include "prediction/PairColumns.h"
 #include "prediction/PredictionGrid.h"
 #include "prediction/kzRACE.h"
 
@@ -168,7 +169,7 @@ bool ClickPairGrid(Grid& grid, int row, int col) {
         grid.Sort(col, SortOrder::Ascending);
         return true;
     }
-    if (col < 3 || col > 7 || row >= grid.Rows()) {
+    if (col < PairColumn::FirstOdds || col > PairColumn::LastOdds || row >= grid.Rows()) {
         return false;
     }
     grid.TogglePicked(row, col);

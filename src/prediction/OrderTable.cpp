@@ -2,6 +2,7 @@
 
 #include "prediction/NumberFormat.h"
 #include "text/FixedText.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <cmath>
@@ -10,15 +11,6 @@ namespace pw {
 namespace {
 
 constexpr std::string_view Scratched = "ﾄﾘｹｼ";
-
-std::string_view TrimSpaces(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "prediction/PredictionGrid.h"
 
 #include "text/FixedText.h"
+#include "text/TwoDigits.h"
 
 #include <array>
 #include <charconv>
@@ -84,8 +85,7 @@ std::optional<std::string> DateDigits(std::string_view date) {
     if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) {
         return std::nullopt;
     }
-    return FixNum(*y, 4) + (*m < 10 ? "0" : "") + std::to_string(*m) + (*d < 10 ? "0" : "") +
-           std::to_string(*d);
+    return FixNum(*y, 4) + TwoDigits(*m) + TwoDigits(*d);
 }
 
 std::string MonthDayText(std::string_view date) {

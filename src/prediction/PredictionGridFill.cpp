@@ -109,15 +109,15 @@ void FillPredictionGrid(const std::string& denDir, Grid& grid, ListView& races, 
     for (size_t k = 0; k < races.Count(); ++k) {
         progress.Pump();
         YosouRace& race = list[k];
-        race.date = races.Text(k, RaceListColumn::Date);
+        race.date = races.Text(k, RaceColumn::Date);
         race.track = races.Text(k, 0);
-        race.raceText = races.Text(k, RaceListColumn::Race) + "R";
-        race.name = races.Text(k, RaceListColumn::Name);
+        race.raceText = races.Text(k, RaceColumn::Race) + "R";
+        race.name = races.Text(k, RaceColumn::Name);
         if (!races.Checked(k) && !options.allRaces) {
             continue;
         }
         races.SetChecked(k, false);
-        race.key = races.Text(k, RaceListColumn::Key);
+        race.key = races.Text(k, RaceColumn::RaceKey);
         ReadYosouRace(denDir, race, &reads);
         if (race.processed) {
             progress.SetText(options.statusPanel, race.progressText);

@@ -4,6 +4,7 @@
 
 #include "controls/Grid.h"
 #include "controls/ListView.h"
+#include "jvlink/RaceColumns.h"
 #include "prediction/SummaryRace.h"
 #include "records/Den.h"
 #include "text/Progress.h"
@@ -20,14 +21,6 @@ struct GridFillOptions {
     int statusPanel = 4;                  // progress text in this panel; it and the next are cleared
     const RaceCards* raceCards = nullptr; // race cards the race list has read, by path
 };
-
-// Race list columns the fillers read: the row text is the track.
-namespace RaceListColumn {
-inline constexpr int Race = 1;
-inline constexpr int Name = 3;
-inline constexpr int Date = 7;
-inline constexpr int Key = 8;
-} // namespace RaceListColumn
 
 // Fills the grid (made the prediction grid when it is not one) with one row
 // per race of the list, in list order. The races chosen (checked ones, or

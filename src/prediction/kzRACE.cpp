@@ -2,6 +2,7 @@
 
 #include "prediction/NumberFormat.h"
 #include "prediction/OrderTable.h"
+#include "prediction/PairColumns.h"
 #include "prediction/PairHits.h"
 #include "prediction/Pairs.h"
 #include "prediction/PrizeIndex.h"
@@ -29,8 +30,8 @@ namespace {
 
 constexpr std::array<std::string_view, 10> CardCaptions = {"No",     "馬名", "着",   "KZ指数", "印",
                                                            "DM指数", "印",   "単勝", "人気",   "数歴"};
-constexpr std::array<std::string_view, 10> PairCaptions = {"No",   "◎",    "○",    "馬連", "ワイド",
-                                                           "馬単", "馬単", "枠連", "◎",    "○"};
+constexpr std::array<std::string_view, PairColumn::Count> PairCaptions = {
+    "No", "◎", "○", "馬連", "ワイド", "馬単", "馬単", "枠連", "◎", "○"};
 
 // Race card columns.
 constexpr int ColNo = 0, ColName = 1, ColFinish = 2, ColIndex = 3, ColMark = 4, ColDmTime = 5, ColDmMark = 6,
@@ -197,27 +198,27 @@ void kzRACE::RACE_VIEW(const std::string& raceKey) {
         const int row = static_cast<int>(i) + 1;
         const int a = pairs[i].first, b = pairs[i].second;
         const int wa = rowOf(a).bracket, wb = rowOf(b).bracket;
-        pairs_.SetText(row, 0, std::to_string(row));
-        pairs_.SetText(row, 1, std::to_string(a));
-        pairs_.SetText(row, 2, std::to_string(b));
+        pairs_.SetText(row, PairColumn::No, std::to_string(row));
+        pairs_.SetText(row, PairColumn::First, std::to_string(a));
+        pairs_.SetText(row, PairColumn::Second, std::to_string(b));
         if (uma.File()) {
-            pairs_.SetText(row, 3, uma.Odds(a, b));
+            pairs_.SetText(row, PairColumn::Quinella, uma.Odds(a, b));
         }
         if (wide.File()) {
-            pairs_.SetText(row, 4, wide.Odds(a, b));
+            pairs_.SetText(row, PairColumn::Wide, wide.Odds(a, b));
         }
         if (tan.File()) {
-            pairs_.SetText(row, 5, tan.Odds(a, b));
-            pairs_.SetText(row, 6, tan.Odds(b, a));
+            pairs_.SetText(row, PairColumn::Exacta, tan.Odds(a, b));
+            pairs_.SetText(row, PairColumn::ExactaReverse, tan.Odds(b, a));
         }
         if (wak.File()) {
-            pairs_.SetText(row, 7, wak.Odds(wa, wb));
+            pairs_.SetText(row, PairColumn::BracketQuinella, wak.Odds(wa, wb));
         }
-        pairs_.SetText(row, 8, std::to_string(wa));
-        pairs_.SetText(row, 9, std::to_string(wb));
+        pairs_.SetText(row, PairColumn::FirstBracket, std::to_string(wa));
+        pairs_.SetText(row, PairColumn::SecondBracket, std::to_string(wb));
         if (auto colour = HitColour(HitOf(a, b, race.payouts))) {
-            pairs_.SetBackColour(row, 1, *colour);
-            pairs_.SetBackColour(row, 2, *colour);
+            pairs_.SetBackColour(row, PairColumn::First, *colour);
+            pairs_.SetBackColour(row, PairColumn::Second, *colour);
         }
     }
     card_.SetCurrentCell(0, 0);

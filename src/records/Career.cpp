@@ -3,6 +3,7 @@
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
 #include "text/FixedText.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <array>
@@ -29,15 +30,6 @@ int CareerRecord::Whole(std::string_view text) {
         return 0;
     }
     return static_cast<int>(v);
-}
-
-std::string CareerRecord::Trimmed(const std::string& text) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
 }
 
 CareerRecord::CareerRecord(std::string_view id) : layout_(&Layout(id)) {}
@@ -122,7 +114,7 @@ std::string CareerRecord::KettoNo() const {
 }
 
 std::string CareerRecord::Bamei() const {
-    return Trimmed(Field(Named("馬名")));
+    return std::string(TrimSpaces(Field(Named("馬名"))));
 }
 
 std::string CareerRecord::RuikeiHonsyoHeiti() const {

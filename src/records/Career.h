@@ -103,8 +103,6 @@ protected:
 
     // The whole-number part of a text's leading number (0 for none).
     static int Whole(std::string_view text);
-    // The text without spaces on either side.
-    static std::string Trimmed(const std::string& text);
 
     RecordBuffer rec_;
 

@@ -6,6 +6,7 @@
 #include "text/Cvt.h"
 #include "text/FixedText.h"
 #include "text/FullWidth.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <chrono>
@@ -44,15 +45,6 @@ constexpr const FieldLayout& kLapTime = LayoutField("RA", "ラップタイム");
 constexpr const FieldLayout& kMileTime = LayoutField("RA", "障害マイルタイム");
 
 constexpr int kLineLength = 1272;
-
-std::string Trim(std::string s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 // Number of characters of a UTF-8 text.
 size_t CharCount(std::string_view s) {
@@ -148,13 +140,13 @@ std::string DenRecord::Race() const {
     return FieldText(buffer_.Bytes(), kRace);
 }
 std::string DenRecord::Hondai() const {
-    return Trim(FieldText(buffer_.Bytes(), kHondai));
+    return std::string(TrimSpaces(FieldText(buffer_.Bytes(), kHondai)));
 }
 std::string DenRecord::Fukudai() const {
-    return Trim(FieldText(buffer_.Bytes(), kFukudai));
+    return std::string(TrimSpaces(FieldText(buffer_.Bytes(), kFukudai)));
 }
 std::string DenRecord::Ryakusyo10() const {
-    return Trim(FieldText(buffer_.Bytes(), kRyakusyo10));
+    return std::string(TrimSpaces(FieldText(buffer_.Bytes(), kRyakusyo10)));
 }
 std::string DenRecord::Ryakusyo6() const {
     return FieldText(buffer_.Bytes(), kRyakusyo6);

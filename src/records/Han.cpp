@@ -3,6 +3,7 @@
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
 #include "text/Cvt.h"
+#include "text/Trim.h"
 
 #include <utility>
 
@@ -34,14 +35,6 @@ std::string Get(const RecordBuffer& rec, const FieldLayout& field) {
         return {};
     }
     return FieldText(rec.Bytes(), field);
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 } // namespace
@@ -91,15 +84,15 @@ std::string JvHan::KettoNo() const {
 }
 
 std::string JvHan::Bamei() const {
-    return Trim(Get(rec_, kBamei));
+    return std::string(TrimSpaces(Get(rec_, kBamei)));
 }
 
 std::string JvHan::BameiKana() const {
-    return Trim(Get(rec_, kBameiKana));
+    return std::string(TrimSpaces(Get(rec_, kBameiKana)));
 }
 
 std::string JvHan::BameiEng() const {
-    return Trim(Get(rec_, kBameiEng));
+    return std::string(TrimSpaces(Get(rec_, kBameiEng)));
 }
 
 std::string JvHan::BirthYear() const {
@@ -135,7 +128,7 @@ std::string JvHan::ImportYear() const {
 }
 
 std::string JvHan::Sanchi() const {
-    return Trim(Get(rec_, kSanchi));
+    return std::string(TrimSpaces(Get(rec_, kSanchi)));
 }
 
 std::string JvHan::HansyokuNumF() const {

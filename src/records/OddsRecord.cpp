@@ -3,6 +3,7 @@
 #include "records/layout/RecordField.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -75,14 +76,6 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string Trim(const std::string& s) {
-    size_t begin = s.find_first_not_of(' ');
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
-}
-
 } // namespace
 
 OddsRecord::OddsRecord(std::string denDir, int lineLength, int maxHorse)
@@ -148,7 +141,7 @@ void OddsRecord::Jv_Open_AUTO(const std::string& stem) {
 }
 
 void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& time) {
-    std::string t = Trim(time);
+    std::string t = std::string(TrimSpaces(time));
     if (t.empty()) {
         Jv_Open_AUTO(stem);
         return;

@@ -1,6 +1,7 @@
 #include "records/OddsText.h"
 
 #include "text/FixedText.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 namespace pw {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    size_t begin = s.find_first_not_of(' ');
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    size_t end = s.find_last_not_of(' ');
-    return s.substr(begin, end - begin + 1);
-}
 
 bool AllOf(std::string_view s, char c) {
     return std::all_of(s.begin(), s.end(), [c](char x) { return x == c; });
@@ -29,7 +21,7 @@ std::string CancelledText(int width) {
 } // namespace
 
 OddsField OddsField::Parse(std::string_view field) {
-    std::string_view s = Trim(field);
+    std::string_view s = TrimSpaces(field);
     if (s.empty()) {
         return {Kind::Blank, 0};
     }
@@ -99,7 +91,7 @@ std::string PositionOddsText(std::string_view field) {
 }
 
 std::string ComboNumber(std::string_view part, int width) {
-    return Trim(part).empty() ? std::string() : FixNum(part, width);
+    return TrimSpaces(part).empty() ? std::string() : FixNum(part, width);
 }
 
 std::string_view ComboPart(std::string_view field, int i, int partBytes) {
@@ -108,7 +100,7 @@ std::string_view ComboPart(std::string_view field, int i, int partBytes) {
 }
 
 std::string ComboText(std::string_view field, int partBytes, int width) {
-    if (Trim(field).empty()) {
+    if (TrimSpaces(field).empty()) {
         return {};
     }
     std::string text;
@@ -127,7 +119,7 @@ double OddsValue(std::string_view text) {
 }
 
 bool IsBlankText(std::string_view text) {
-    return Trim(text).empty();
+    return TrimSpaces(text).empty();
 }
 
 } // namespace pw

@@ -5,6 +5,7 @@
 #include "text/Cvt.h"
 #include "text/FixedText.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -148,11 +149,6 @@ std::string FlagAt(const RecordBuffer& buffer, const FieldLayout& field, int n) 
     return buffer.Text(field.pos + n - 1, 1);
 }
 
-std::string Trimmed(std::string s) {
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 } // namespace
 
 std::string PayRecord::Year() const {
@@ -215,7 +211,7 @@ std::string PayRecord::MakeDate() const {
     }
     std::string d = FieldText(buffer_.Bytes(), kMakeDate);
     if (d.size() != 8) {
-        return Trimmed(d);
+        return std::string(TrimSpaces(d));
     }
     return d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2);
 }

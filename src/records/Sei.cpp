@@ -5,6 +5,7 @@
 #include "text/Cvt.h"
 #include "text/FixedText.h"
 #include "text/FullWidth.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
@@ -72,14 +73,6 @@ constexpr const FieldLayout& kKyakusitu = LayoutField("SE", "今回レース脚�
 
 bool AllDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // The number a digit text holds, without leading zeros: "07" gives "7".
@@ -230,7 +223,7 @@ std::string SeiRecord::KettoNo() const {
 }
 
 std::string SeiRecord::Bamei() const {
-    return Trim(Field(kBamei));
+    return std::string(TrimSpaces(Field(kBamei)));
 }
 
 std::string SeiRecord::UmaKigo() const {
@@ -258,7 +251,7 @@ std::string SeiRecord::ChokCode() const {
 }
 
 std::string SeiRecord::Chok() const {
-    return Trim(Field(kChok));
+    return std::string(TrimSpaces(Field(kChok)));
 }
 
 std::string SeiRecord::BanusiCode() const {
@@ -731,7 +724,7 @@ std::string vSei::Syozoku() const {
 }
 
 std::string vSei::Banusi() const {
-    return Trim(Field(kBanusi));
+    return std::string(TrimSpaces(Field(kBanusi)));
 }
 
 std::string vSei::Blinker() const {
@@ -740,11 +733,11 @@ std::string vSei::Blinker() const {
 }
 
 std::string vSei::Kisi() const {
-    return Trim(Field(kKisi));
+    return std::string(TrimSpaces(Field(kKisi)));
 }
 
 std::string vSei::KisiBefore() const {
-    return Trim(Field(kKisiBefore));
+    return std::string(TrimSpaces(Field(kKisiBefore)));
 }
 
 std::string vSei::Minarai() const {
@@ -842,7 +835,7 @@ std::string vSei::TimeDiff() const {
 }
 
 std::string vSei::DataMiningTime() const {
-    std::string d = Trim(Field(kMiningTime));
+    std::string d = std::string(TrimSpaces(Field(kMiningTime)));
     if (d.empty() || d == "00000" || d == "99999" || d.size() != 5 || !AllDigits(d)) {
         return {};
     }
@@ -855,7 +848,7 @@ std::string vSei::DataMiningRank() const {
 }
 
 std::string vSei::DataMiningValue() const {
-    std::string d = Trim(Field(kMiningTime));
+    std::string d = std::string(TrimSpaces(Field(kMiningTime)));
     if (d.empty() || d == "00000" || d == "99999" || d.size() != 5 || !AllDigits(d)) {
         return {};
     }

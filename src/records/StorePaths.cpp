@@ -2,6 +2,7 @@
 
 #include "text/Cvt.h"
 #include "text/Digits.h"
+#include "text/TwoDigits.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -15,7 +16,7 @@ std::string RunnerFile(const std::string& denDir, const std::string& raceKey, in
     if (!IsDigits(raceKey, 12) || horse < 0 || horse > 99) {
         return {};
     }
-    return denDir + "SE" + raceKey + (horse < 10 ? "0" : "") + std::to_string(horse) + ".txt";
+    return denDir + "SE" + raceKey + TwoDigits(horse) + ".txt";
 }
 
 std::string CareerFile(const std::string& denDir, const std::string& kettoNo) {

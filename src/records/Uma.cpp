@@ -2,6 +2,7 @@
 
 #include "records/layout/RecordLayouts.h"
 #include "text/Cvt.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <array>
@@ -54,10 +55,10 @@ std::string JvUma::ChakuKyori(int b, int n) const {
 }
 
 std::string JvUma::BameiKana() const {
-    return Trimmed(Field(Named("馬名半角カナ")));
+    return std::string(TrimSpaces(Field(Named("馬名半角カナ"))));
 }
 std::string JvUma::BameiEng() const {
-    return Trimmed(Field(Named("馬名欧字")));
+    return std::string(TrimSpaces(Field(Named("馬名欧字"))));
 }
 std::string JvUma::BirthDateYear() const {
     return Part(Named("生年月日"), 0, 4);
@@ -90,13 +91,13 @@ std::string JvUma::Tozai() const {
     return CvtTozai(Field(Named("東西所属コード")));
 }
 std::string JvUma::Chok() const {
-    return Trimmed(Field(Named("調教師名略称")));
+    return std::string(TrimSpaces(Field(Named("調教師名略称"))));
 }
 std::string JvUma::ChokCode() const {
     return Field(Named("調教師コード"));
 }
 std::string JvUma::Syotai() const {
-    return Trimmed(Field(Named("招待地域名")));
+    return std::string(TrimSpaces(Field(Named("招待地域名"))));
 }
 std::string JvUma::Breeder() const {
     return Field(Named("生産者名"));

@@ -3,6 +3,7 @@
 #include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
 #include "text/Cvt.h"
+#include "text/Trim.h"
 
 #include <algorithm>
 
@@ -13,14 +14,6 @@ constexpr const FieldLayout& kKisiCode = LayoutField("JC", "変更後騎手コ�
 constexpr const FieldLayout& kKisi = LayoutField("JC", "変更後騎手名");
 constexpr const FieldLayout& kMinarai = LayoutField("JC", "変更後騎手見習コード");
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        return {};
-    }
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 } // namespace
 
 void vJokey::Jv_Open(const std::string& path) {
@@ -39,7 +32,7 @@ std::string vJokey::KisiCode() const {
     return FieldText(buffer_.Bytes(), kKisiCode);
 }
 std::string vJokey::Kisi() const {
-    return Trim(FieldText(buffer_.Bytes(), kKisi));
+    return std::string(TrimSpaces(FieldText(buffer_.Bytes(), kKisi)));
 }
 std::string vJokey::Minarai() const {
     return CvtMinarai(FieldText(buffer_.Bytes(), kMinarai));

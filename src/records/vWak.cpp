@@ -4,11 +4,11 @@
 #include "records/OddsText.h"
 #include "records/layout/RecordLayouts.h"
 #include "text/Sjis.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace pw {
 
@@ -48,12 +48,6 @@ size_t ColourIndex(int bracket) {
     return bracket >= 1 && bracket <= 8 ? static_cast<size_t>(bracket) : 0;
 }
 
-std::string HtmlColour(Colour c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", c.Red(), c.Green(), c.Blue());
-    return text;
-}
-
 // A popularity field: "00" (none), cancelled ("--" or "**"), blank, or a
 // popularity.
 enum class Popularity { None, Cancelled, Stored };
@@ -85,14 +79,6 @@ double OddsKey(std::string_view field, double otherwise) {
 
 bool IsHorse(int h) {
     return h >= 1 && h <= vWak::kHorses;
-}
-
-std::string Trimmed(std::string s) {
-    size_t begin = s.find_first_not_of(' ');
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
 }
 
 } // namespace
@@ -202,7 +188,7 @@ bool vWak::UmaOdds() const {
     if (n < 9) {
         return false;
     }
-    if (n == 9 && (Trimmed(Tan(8)) == kCancelledText || Trimmed(Tan(9)) == kCancelledText)) {
+    if (n == 9 && (TrimSpaces(Tan(8)) == kCancelledText || TrimSpaces(Tan(9)) == kCancelledText)) {
         return false;
     }
     return true;
@@ -288,10 +274,10 @@ PropertyList vWak::Properties() const {
     perHorse("NinkiFuk", [&](int h) { return NinkiFuk(h); });
     perHorse("FukNinki", [&](int h) { return FukNinki(h); });
     perRunner("Wakjun", [&](int h) { return std::to_string(Wakjun(h)); });
-    perRunner("WakColor", [&](int h) { return HtmlColour(WakColor(h)); });
-    perBracket("WkRenColor", [&](int x) { return HtmlColour(WkRenColor(x)); });
-    perRunner("Wkcfont", [&](int h) { return HtmlColour(Wkcfont(h)); });
-    perBracket("WkRenfont", [&](int x) { return HtmlColour(WkRenfont(x)); });
+    perRunner("WakColor", [&](int h) { return WakColor(h).Html(); });
+    perBracket("WkRenColor", [&](int x) { return WkRenColor(x).Html(); });
+    perRunner("Wkcfont", [&](int h) { return Wkcfont(h).Html(); });
+    perBracket("WkRenfont", [&](int x) { return WkRenfont(x).Html(); });
     list.emplace_back("UmaOdds", FlagText(UmaOdds()));
     perBracket("WakNinki", [&](int x) { return WakNinki(x); });
     for (int k = 1; k <= winRanking_.Size(); ++k) {

@@ -1,6 +1,7 @@
 #include "shell/Profile.h"
 
 #include "text/FileIO.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <cmath>
@@ -12,17 +13,7 @@
 namespace pw {
 namespace {
 
-constexpr std::string_view Blanks = " \t";
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(Blanks);
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    size_t e = s.find_last_not_of(Blanks);
-    return s.substr(b, e - b + 1);
-}
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -74,17 +65,17 @@ std::vector<Line> SplitLines(std::string_view text) {
 
 // The section name of a "[name]" line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimSpacesTabs(line);
     if (t.empty() || t.front() != '[') {
         return std::nullopt;
     }
     t.remove_prefix(1);
     size_t close = t.find(']');
-    return Trim(t.substr(0, close));
+    return TrimSpacesTabs(t.substr(0, close));
 }
 
 bool IsComment(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimSpacesTabs(line);
     return !t.empty() && t.front() == ';';
 }
 
@@ -97,7 +88,7 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
     if (eq == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::make_pair(Trim(line.substr(0, eq)), line.substr(eq + 1));
+    return std::make_pair(TrimSpacesTabs(line.substr(0, eq)), line.substr(eq + 1));
 }
 
 std::string_view LineEnd(std::string_view text) {
@@ -154,14 +145,14 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
 
 std::string ReadProfileValue(std::string_view text, std::string_view section, std::string_view key) {
     auto lines = SplitLines(text);
-    auto span = FindSection(lines, Trim(section));
+    auto span = FindSection(lines, TrimSpacesTabs(section));
     if (!span) {
         return {};
     }
     for (size_t i = span->first; i < span->last; ++i) {
         auto kv = KeyValue(lines[i].text);
-        if (kv && SameName(kv->first, Trim(key))) {
-            std::string_view v = Trim(kv->second);
+        if (kv && SameName(kv->first, TrimSpacesTabs(key))) {
+            std::string_view v = TrimSpacesTabs(kv->second);
             if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
                 v = v.substr(1, v.size() - 2);
             }
@@ -173,8 +164,8 @@ std::string ReadProfileValue(std::string_view text, std::string_view section, st
 
 std::string WriteProfileValue(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view value) {
-    const std::string sec = OneLine(Trim(section));
-    const std::string k = OneLine(Trim(key));
+    const std::string sec = OneLine(TrimSpacesTabs(section));
+    const std::string k = OneLine(TrimSpacesTabs(key));
     const std::string v = OneLine(value);
     const std::string_view eol = LineEnd(text);
     auto lines = SplitLines(text);
@@ -204,7 +195,7 @@ std::string WriteProfileValue(std::string_view text, std::string_view section, s
     // A new key goes after the section's last non-blank line.
     size_t after = span->first - 1;
     for (size_t i = span->first; i < span->last; ++i) {
-        if (!Trim(lines[i].text).empty()) {
+        if (!TrimSpacesTabs(lines[i].text).empty()) {
             after = i;
         }
     }

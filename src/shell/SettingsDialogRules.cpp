@@ -3,6 +3,7 @@
 #include "shell/AppSettings.h"
 #include "shell/Folders.h"
 #include "shell/Profile.h"
+#include "text/Trim.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -11,14 +12,6 @@
 namespace pw {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool FolderExists(const std::string& folder) {
     std::error_code ec;
@@ -40,7 +33,7 @@ std::string PickedFolderText(std::string_view picked) {
 }
 
 std::string FolderRowValue(std::string_view text) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimSpacesTabs(text);
     if (trimmed.empty()) {
         return {};
     }

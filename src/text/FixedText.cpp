@@ -1,19 +1,11 @@
 #include "text/FixedText.h"
 
 #include "text/ByteText.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 namespace pw {
 namespace {
-
-std::string_view TrimSpaces(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 std::string Padding(int count) {
     return std::string(static_cast<size_t>(count > 0 ? count : 0), ' ');

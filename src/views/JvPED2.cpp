@@ -12,6 +12,7 @@
 #include "text/Digits.h"
 #include "text/FixedText.h"
 #include "text/FullWidth.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 #include "views/NewsEntries.h"
 #include "views/NewsGrid.h"
@@ -180,8 +181,10 @@ std::array<std::string, 10> PedigreeCells(const PedigreeEntry& p, const std::str
     const HorseEntry& e = p.entry;
     std::array<std::string, 10> cells;
     cells[2] = Join({"   " + FixLeft(e.umaKigo, 12) + "      " + p.damLine,
-                     "    " + Trimmed(MidByte(e.pedigree[1], 1, 22)), Trimmed(MidByte(e.bamei, 1, 22)),
-                     "    " + Trimmed(MidByte(e.pedigree[2], 1, 22)), "    " + MidByte(e.banusi, 1, 18),
+                     "    " + std::string(TrimSpacesFullWidth(MidByte(e.pedigree[1], 1, 22))),
+                     std::string(TrimSpacesFullWidth(MidByte(e.bamei, 1, 22))),
+                     "    " + std::string(TrimSpacesFullWidth(MidByte(e.pedigree[2], 1, 22))),
+                     "    " + MidByte(e.banusi, 1, 18),
                      "    " + MidByte(e.breeder, 1, 16) + " " + FixRight(MidByte(e.sanchi, 1, 8), 8)},
                     CRLF);
     const std::string odds = IsBlank(e.odds)
@@ -189,7 +192,7 @@ std::array<std::string, 10> PedigreeCells(const PedigreeEntry& p, const std::str
                                  : " " + e.odds + " (" + WideNumber(static_cast<int>(Val(e.ninki))) + ")";
     cells[3] = odds + std::string(CRLF) + e.styleCounts + std::string(CRLF) + p.prizePerStart;
     const int age = static_cast<int>(Val(e.age));
-    cells[4] = Join({e.minarai + e.futanW + "  ", Trimmed(e.kisi),
+    cells[4] = Join({e.minarai + e.futanW + "  ", std::string(TrimSpacesFullWidth(e.kisi)),
                      e.sex + (age > 0 ? ToFullWidth(std::to_string(age)) : std::string()), e.keiro,
                      Man(e.earnedPrize)},
                     LF);

@@ -12,6 +12,8 @@
 #include "text/Digits.h"
 #include "text/FixedText.h"
 #include "text/FullWidth.h"
+#include "text/Trim.h"
+#include "text/TwoDigits.h"
 #include "text/Val.h"
 #include "views/NewsText.h"
 
@@ -121,7 +123,7 @@ void CollectPastRuns(const std::string& denDir, const JvDen& today, HorseEntry& 
         return;
     }
     const std::string todayDate = today.xDate();
-    const std::string todayJockey = Trimmed(entry.kisi);
+    const std::string todayJockey(TrimSpacesFullWidth(entry.kisi));
     std::string newer = today.JvDate();
     int sameJockey = 0;
     for (int n = 1; n <= history.Count() && entry.pastCount < 8; ++n) {
@@ -168,11 +170,12 @@ void CollectPastRuns(const std::string& denDir, const JvDen& today, HorseEntry& 
                 run.pace = race.Pace();
             }
         }
-        if (!todayJockey.empty() && Trimmed(run.kisi) == todayJockey) {
+        if (!todayJockey.empty() && TrimSpacesFullWidth(run.kisi) == todayJockey) {
             ++sameJockey;
         }
     }
-    const std::string lastJockey = entry.pastCount > 0 ? Trimmed(entry.past[0].kisi) : std::string();
+    const std::string lastJockey =
+        entry.pastCount > 0 ? std::string(TrimSpacesFullWidth(entry.past[0].kisi)) : std::string();
     if (lastJockey.empty() || lastJockey == todayJockey) {
         entry.jockeyMark = "  ";
     } else {
@@ -365,10 +368,10 @@ void ComposeBlocks(HorseEntry& e, const std::string& raceLucky) {
     e.nameBlock += std::string(LF) + "    " + FixLeft(e.banusi, 12) + e.styleCounts;
 
     const int age = static_cast<int>(Val(e.age));
-    e.riderBlock = e.minarai + e.futanW + e.jockeyMark + std::string(LF) + Trimmed(e.kisi) + std::string(LF) +
-                   std::string(LF) + "  " + e.sex +
-                   FixLeft(age > 0 ? ToFullWidth(std::to_string(age)) : "", 4) + std::string(CRLF) + e.keiro +
-                   std::string(CRLF) + e.earnedPrize;
+    e.riderBlock = e.minarai + e.futanW + e.jockeyMark + std::string(LF) +
+                   std::string(TrimSpacesFullWidth(e.kisi)) + std::string(LF) + std::string(LF) + "  " +
+                   e.sex + FixLeft(age > 0 ? ToFullWidth(std::to_string(age)) : "", 4) + std::string(CRLF) +
+                   e.keiro + std::string(CRLF) + e.earnedPrize;
     e.trainerBlock = e.chok + std::string(LF) + e.syozoku + std::string(LF) + std::string(LF) +
                      ShortDate(e.birthDay, ",") + std::string(LF) + LuckyMark(raceLucky, e.luckyNumber) +
                      std::string(LF) + e.mainPrize;
@@ -411,7 +414,7 @@ bool CollectNewsEntries(const std::string& denDir, const std::string& raceKey, c
         JvSei sei;
         sei.Jv_Open(RunnerFile(denDir, raceKey, r));
         if (options.statusTexts) {
-            progress.SetText(4, (r < 10 ? "0" : "") + std::to_string(r) + " " + sei.Bamei());
+            progress.SetText(4, TwoDigits(r) + " " + sei.Bamei());
         }
         progress.Pump();
         if (!sei.File()) {

@@ -5,6 +5,7 @@
 #include "text/Digits.h"
 #include "text/FixedText.h"
 #include "text/FullWidth.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 #include "views/NewsText.h"
 
@@ -167,8 +168,8 @@ void FillRow(Grid& grid, int row, const HorseEntry& e, bool filliesRace, const J
         grid.SetBackColour(row, 5, Colour::FromRgb(0xFF, 0xC8, 0xFF));
     }
 
-    std::string breeder =
-        Trimmed(MidByte(e.breeder, 1, 10)) + std::string(CRLF) + Trimmed(MidByte(e.sanchi, 1, 10));
+    std::string breeder = std::string(TrimSpacesFullWidth(MidByte(e.breeder, 1, 10))) + std::string(CRLF) +
+                          std::string(TrimSpacesFullWidth(MidByte(e.sanchi, 1, 10)));
     if (e.prizeIndex != 0) {
         breeder = NumberText(e.prizeIndex) + std::string(CRLF) + breeder;
     }

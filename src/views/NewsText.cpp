@@ -1,6 +1,8 @@
 #include "views/NewsText.h"
 
+#include "text/DateText.h"
 #include "text/Digits.h"
+#include "text/Trim.h"
 #include "text/Val.h"
 
 #include <chrono>
@@ -12,12 +14,7 @@ namespace {
 
 // The day of a date "yyyy/mm/dd" or "yyyymmdd"; nothing when unreadable.
 std::optional<std::chrono::sys_days> DayOf(std::string_view date) {
-    std::string digits;
-    for (char c : date) {
-        if (c != '/') {
-            digits += c;
-        }
-    }
+    const std::string digits = DateWithoutSlashes(date);
     if (!IsDigits(digits, 8)) {
         return std::nullopt;
     }
@@ -151,8 +148,8 @@ std::string CornerText(std::string_view c1, std::string_view c2, std::string_vie
 }
 
 std::string LuckyMark(std::string_view raceNumber, std::string_view horseNumber) {
-    const std::string n = Trimmed(horseNumber);
-    const std::string d = Trimmed(raceNumber);
+    const std::string n(TrimSpacesFullWidth(horseNumber));
+    const std::string_view d = TrimSpacesFullWidth(raceNumber);
     if (n.empty() || d.size() != 1 || d[0] < '1' || d[0] > '9') {
         return {};
     }
@@ -221,43 +218,15 @@ int CharCount(std::string_view utf8) {
     return n;
 }
 
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kWideSpace = "\u3000";
-    while (!text.empty()) {
-        if (text.front() == ' ') {
-            text.remove_prefix(1);
-        } else if (text.starts_with(kWideSpace)) {
-            text.remove_prefix(kWideSpace.size());
-        } else {
-            break;
-        }
-    }
-    while (!text.empty()) {
-        if (text.back() == ' ') {
-            text.remove_suffix(1);
-        } else if (text.ends_with(kWideSpace)) {
-            text.remove_suffix(kWideSpace.size());
-        } else {
-            break;
-        }
-    }
-    return std::string(text);
-}
-
 bool IsBlank(std::string_view text) {
-    return Trimmed(text).empty();
+    return TrimSpacesFullWidth(text).empty();
 }
 
 std::string ShortDate(std::string_view date, std::string_view sep) {
     if (!DayOf(date)) {
         return {};
     }
-    std::string digits;
-    for (char c : date) {
-        if (c != '/') {
-            digits += c;
-        }
-    }
+    const std::string digits = DateWithoutSlashes(date);
     return digits.substr(2, 2) + std::string(sep) + digits.substr(4, 2) + std::string(sep) +
            digits.substr(6, 2);
 }

@@ -39,8 +39,6 @@ std::string ToNarrow(std::string_view utf8);
 std::string LeftChars(std::string_view utf8, int n);
 // Characters of a text.
 int CharCount(std::string_view utf8);
-// The text without spaces (half- or full-width) on either side.
-std::string Trimmed(std::string_view text);
 // True when the text holds nothing but spaces.
 bool IsBlank(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "jvlink/Silks.h"
 #include "text/FileIO.h"
+#include "text/TwoDigits.h"
 
 #include <array>
 #include <cmath>
@@ -94,7 +95,7 @@ std::string File(const std::string& folder, const char* prefix, int i, int count
     if (i < 1 || i > count) {
         return {};
     }
-    return folder + prefix + (i < 10 ? "0" : "") + std::to_string(i) + ".bmp";
+    return folder + prefix + TwoDigits(i) + ".bmp";
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 
 #include "oddsviewer/RaceCardPanels.h"
 #include "oddsviewer/OddsViewer.h"
-#include "oddsviewer/ViewText.h"
 #include "prediction/RaceFixture.h"
 #include "records/OddsPositions.h"
 #include "records/layout/RecordBuilder.h"
 #include "records/layout/RecordLayouts.h"
 #include "support/TestSupport.h"
+#include "text/Trim.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +169,7 @@ TEST(OddsCard, ScratchedHorseShowsItsAbnormality) {
     EXPECT_EQ(g.BackColour(1, 0), viewer.Race().Horse(1).bracketBack);
     EXPECT_EQ(g.Text(1, 1), "1");
     EXPECT_EQ(g.FontSize(1, 3), 9);
-    EXPECT_EQ(TrimText(g.Text(1, 5)), "2.1");
+    EXPECT_EQ(TrimSpacesFullWidth(g.Text(1, 5)), "2.1");
     EXPECT_EQ(g.Text(1, 8), "1");
     EXPECT_EQ(g.BackColour(1, 8), Colours::Pink);
     EXPECT_EQ(g.Text(4, 8), "3");

@@ -4,9 +4,9 @@
 // over, and the 'staff' command.
 
 #include "oddsviewer/StaffPanels.h"
-#include "oddsviewer/ViewText.h"
 #include "records/layout/RecordBuilder.h"
 #include "support/TestSupport.h"
+#include "text/Trim.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ TEST_F(Weekend, JockeyPanelListsRidesInDateTrackAndRaceOrder) {
                          "",           "牡 4", "鹿毛", "東",   "",         "先",      "3",
                          "4",          "1",    "1",    "1345", "+ 0.2",    "カチウマ"};
     for (int col = 0; col < 20; ++col) {
-        EXPECT_EQ(TrimText(p.Text(1, col)), first[static_cast<size_t>(col)]) << "column " << col;
+        EXPECT_EQ(TrimSpacesFullWidth(p.Text(1, col)), first[static_cast<size_t>(col)]) << "column " << col;
     }
     // The place colours on the name and the confirmed position.
     for (int col : {4, 15}) {

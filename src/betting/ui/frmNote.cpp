@@ -3,6 +3,7 @@
 #include "betting/NoteFile.h"
 #include "betting/NoteReport.h"
 #include "controls/ui/Fonts.h"
+#include "controls/ui/QtText.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "shell/AppSettings.h"
 #include "shell/Profile.h"
@@ -33,9 +34,7 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+constexpr auto& Q = ui::FromUtf8;
 
 const char* const kWeekdays[] = {"", "月", "火", "水", "木", "金", "土", "日"};
 

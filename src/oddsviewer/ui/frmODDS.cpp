@@ -3,13 +3,15 @@
 #include "controls/ui/Fonts.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
+#include "controls/ui/QtText.h"
 #include "controls/ui/StatusBarWidget.h"
-#include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerSettings.h"
 #include "oddsviewer/ui/ViewerPanelsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
+#include "text/DateText.h"
 #include "text/FullWidth.h"
+#include "text/TwoDigits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +38,7 @@
 namespace pw {
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+constexpr auto& Q = ui::FromUtf8;
 
 constexpr const char* kLabel1Lines[] = {"穴党専科：上位２頭から下位へ８点",
                                         "本紙予想：上位４頭の組合せ６点",
@@ -423,8 +423,7 @@ QWidget* frmODDS::BuildRightTab() {
 void frmODDS::Connect() {
     connect(listView1_, &ui::ListViewWidget::itemClicked, this, [this](int row) {
         const std::string date = lists_.meetings.Text(static_cast<size_t>(row));
-        std::string ymd;
-        std::copy_if(date.begin(), date.end(), std::back_inserter(ymd), [](char c) { return c != '/'; });
+        const std::string ymd = DateWithoutSlashes(date);
         ListRacesOfDay(lists_, state_.DenDir, ymd, LocalNow());
         panelsUi_->WantStaff(ymd);
         FillMeetingLabels();

@@ -1,4 +1,5 @@
 #include "shell/ui/MessageBoxes.h"
+#include "controls/ui/QtText.h"
 
 #include <QMessageBox>
 
@@ -22,21 +23,17 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 MessageBoxes::MessageBoxes(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
 
 void MessageBoxes::Show(std::string_view text, MessageIcon icon) {
-    QMessageBox box(ToQt(icon), title_, FromUtf8(text), QMessageBox::Ok, parent_);
+    QMessageBox box(ToQt(icon), title_, ui::FromUtf8(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
 bool MessageBoxes::Ask(std::string_view text) {
-    QMessageBox box(QMessageBox::Question, title_, FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, title_, ui::FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

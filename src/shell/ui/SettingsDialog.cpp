@@ -1,5 +1,6 @@
 #include "shell/ui/SettingsDialog.h"
 
+#include "controls/ui/QtText.h"
 #include "shell/SettingsDialogRules.h"
 
 #include <QGroupBox>
@@ -17,23 +18,19 @@ namespace {
 // The width of a folder box: 5295 twips.
 constexpr int kFolderBoxWidth = 5295 / 15;
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 SettingsDialog::SettingsDialog(GlobalState& state, Messages& messages, FolderPicker picker, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state), messages_(messages), picker_(std::move(picker)) {
-    setWindowTitle(ToQString(SettingsDialogCaption));
+    setWindowTitle(ui::FromUtf8(SettingsDialogCaption));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < 5; ++i) {
-        auto* frame = new QGroupBox(ToQString(FolderRowCaptions[i]), this);
+        auto* frame = new QGroupBox(ui::FromUtf8(FolderRowCaptions[i]), this);
         auto* row = new QHBoxLayout(frame);
         boxes_[i] = new QLineEdit(QString::fromStdString(state_.AppSettings.Folder[i]), frame);
         boxes_[i]->setFixedWidth(kFolderBoxWidth);
