@@ -9,6 +9,7 @@
 #include "records/OddsTestRecords.h"
 #include "records/OddsText.h"
 #include "support/TestSupport.h"
+#include "text/TwoDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,7 @@ public:
             for (int o = 1; o <= n; ++o) {
                 rank += WinTenths(o) < WinTenths(h) ? 1 : 0;
             }
-            std::snprintf(buf, sizeof buf, "%02d", rank);
-            popularity.push_back(buf);
+            popularity.push_back(TwoDigits(rank));
         }
         test::WriteWinOdds(dir.str(), race, odds, popularity);
         const std::string key = race.key;

@@ -152,7 +152,8 @@ private slots:
             g.SetText(0, c, headers[c]);
             g.SetText(1, c, row[c]);
         }
-        state_.AppSettings.Money = "3";
+        // Assigned as a string: GCC 12 misreads a literal assigned here as overlapping copies.
+        state_.AppSettings.Money = std::string("3");
         window_->extensions().addBets(5, ShownRace{"中山", "09", "土"});
         QCOMPARE(window_->betList().Count(), size_t(1));
         QCOMPARE(window_->betList().Text(0, 0), std::string("中山(土)"));

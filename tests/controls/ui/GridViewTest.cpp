@@ -7,6 +7,7 @@
 #include "controls/ui/StatusBarWidget.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
@@ -125,6 +126,52 @@ private slots:
         w.Sort(1, SortOrder::Ascending, SortKind::Numeric);
         QCOMPARE(w.model()->index(0, 0).data().toString(), QString("中山"));
         QCOMPARE(list.Selected().value(), size_t{0});
+    }
+
+    // Both item models keep Qt's rules for item models (row and column
+    // counts, parents, indexes, data of every role) through the changes the
+    // windows make: a grid resized and replaced, a list filled, sorted and
+    // checked.
+    void modelsKeepTheItemModelRules() {
+        GridView view;
+        QAbstractItemModelTester gridTester(&view.model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Grid& g = view.grid();
+        g.Resize(4, 3);
+        g.SetFixedRows(1);
+        g.SetFixedCols(1);
+        g.SetText(0, 1, "馬名");
+        g.SetText(1, 1, "サンプル");
+        g.SetBackColour(2, 2, Colours::Pink);
+        view.Refresh();
+        QCOMPARE(view.model().rowCount(), 3);
+        g.Resize(2, 5);
+        view.Refresh();
+        QCOMPARE(view.model().columnCount(), 5);
+        Grid other;
+        other.Resize(6, 2);
+        view.model().SetGrid(&other);
+        QCOMPARE(view.model().rowCount(), 5);
+        view.model().SetGrid(nullptr);
+        QCOMPARE(view.model().rowCount(), 0);
+
+        ListViewWidget w;
+        QAbstractItemModelTester listTester(w.model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ListView& list = w.list();
+        list.AddColumn("馬場", 800);
+        list.AddColumn("Ｒ", 400, TextAlignment::Centre);
+        list.SetCheckBoxes(true);
+        list.Add("東京", {"11"});
+        list.Add("中山", {"2"});
+        w.Refresh();
+        QVERIFY(w.model()->setData(w.model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(list.Checked(0));
+        w.Sort(1, SortOrder::Ascending, SortKind::Numeric);
+        QCOMPARE(w.model()->index(0, 0).data().toString(), QString("中山"));
+        list.Clear();
+        w.Refresh();
+        QCOMPARE(w.model()->rowCount(), 0);
     }
 
     void statusBarShowsPanels() {
