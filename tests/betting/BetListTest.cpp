@@ -1,5 +1,4 @@
 #include "betting/BetList.h"
-#include "prediction/MainWindowLayout.h"
 #include "BettingFixtures.h"
 
 #include <gtest/gtest.h>

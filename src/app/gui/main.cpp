@@ -3,6 +3,7 @@
 //
 //   pursewright [--home DIR] [--screenshots OUTDIR] [--version]
 
+#include "betting/BetList.h"
 #include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
@@ -136,10 +137,11 @@ int main(int argc, char** argv) {
             return false;
         };
     }
-    pw::MainWindow window(state, *jvLink, hooks);
+    pw::BetList bets(state.AppSettings.Money);
+    pw::MainWindow window(state, *jvLink, bets, hooks);
     pw::ui::InstallNewspaperView(window);
-    pw::InstallBetting(window);
-    window.extensions().oddsViewer = [&state, &window] { pw::ShowOddsViewer(state, &window); };
+    pw::InstallBetting(window, bets);
+    window.extensions().oddsViewer = [&state, &bets, &window] { pw::ShowOddsViewer(state, bets, &window); };
     window.Start();
     if (!shots.empty()) {
         // Pictures of a program that could not start as it should would

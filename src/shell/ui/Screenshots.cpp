@@ -1,6 +1,7 @@
 #include "shell/ui/Screenshots.h"
 
 #include "betting/BetFiles.h"
+#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -8,8 +9,8 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
-#include "views/ui/NewspaperView.h"
 #include "text/Sjis.h"
+#include "views/ui/NewspaperView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,7 +104,6 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
     return viewer;
 }
 
-
 } // namespace
 
 std::vector<Screenshot> Screenshots() {
@@ -165,7 +165,7 @@ std::vector<Screenshot> Screenshots() {
              QTemporaryDir dir;
              const std::string notes = dir.filePath(QStringLiteral("notes.bet")).toStdString();
              std::ofstream(notes, std::ios::binary) << ShotBetNotes(w);
-             ReadBetFile(w.betList(), w.statusBarWidget()->bar(), notes, false);
+             ReadBetFile(w.bets().Rows(), w.statusBarWidget()->bar(), notes, false);
              w.RefreshViews();
              return Tab(w, 0);
          },
@@ -212,7 +212,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-summary.png"), [](MainWindow& w) { return OddsViewerShot(w, 2, 14); }, {}},
         {QStringLiteral("odds-matrix.png"), [](MainWindow& w) { return OddsViewerShot(w, 3, 3); }, {}},
         {QStringLiteral("odds-trifecta.png"), [](MainWindow& w) { return OddsViewerShot(w, 4, 5); }, {}},
-        {QStringLiteral("odds-newspaper.png"), [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
+        {QStringLiteral("odds-newspaper.png"),
+         [](MainWindow& w) { return OddsViewerShot(w, 1, 15, "CommandUMA_0"); },
          {}},
         // The jockey list with the panel of the first horse's jockey, the
         // silks list beside the race card, the data-mining list and chart.
@@ -229,7 +230,8 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-silks.png"), [](MainWindow& w) { return OddsViewerShot(w, 8, 0); }, {}},
         {QStringLiteral("odds-mining.png"), [](MainWindow& w) { return OddsViewerShot(w, 9, 13); }, {}},
         {QStringLiteral("odds-pedigree.png"),
-         [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); }, {}},
+         [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); },
+         {}},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
