@@ -4,10 +4,10 @@
 // ordinary lines reads in a few milliseconds at most.
 
 #include "betting/BetFiles.h"
+#include "betting/BetList.h"
 #include "betting/KaimeYomi.h"
 #include "controls/ListView.h"
 #include "controls/StatusBar.h"
-#include "prediction/MainWindowLayout.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
 

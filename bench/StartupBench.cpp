@@ -7,6 +7,7 @@
 // folder. It is built once into a cache folder ($PW_BENCH_CACHE, else
 // pursewright-startup-bench in the temporary folder) and reused.
 
+#include "betting/BetList.h"
 #include "jvlink/JvKAISAI.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
@@ -119,7 +120,8 @@ void BM_StartupToShownWindow(benchmark::State& state) {
         hooks.messages = &messages;
         hooks.jvLinkSettings = [] { return false; };
         hooks.exit = [](int) {};
-        auto window = std::make_unique<pw::MainWindow>(session, *jv, hooks);
+        pw::BetList bets(session.AppSettings.Money);
+        auto window = std::make_unique<pw::MainWindow>(session, *jv, bets, hooks);
         window->Start();
         QCoreApplication::processEvents();
         window->show();

@@ -49,6 +49,18 @@ bool IsBetName(const std::string& name, const std::string& day) {
 
 } // namespace
 
+std::optional<std::string> ListedDate(const ListView& meetings) {
+    std::optional<std::string> first;
+    for (size_t i = 0; i < meetings.Count(); ++i) {
+        std::string day = meetings.Text(i, 0);
+        day.erase(std::remove(day.begin(), day.end(), '/'), day.end());
+        if (day.size() == 8 && (!first || day < *first)) {
+            first = day;
+        }
+    }
+    return first;
+}
+
 std::string BetFileLine(const ListView& list, std::size_t row) {
     auto col = [&](int c) -> const std::string& { return list.Text(row, c); };
     const std::string& type = col(BetColumn::Type);

@@ -8,10 +8,16 @@
 #include "controls/StatusBar.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pw {
+
+// The date a saved bet file is named after and the open-file dialog starts
+// with: the earliest day (yyyymmdd) of the meeting list, whose rows begin
+// with the day as "yyyy/mm/dd"; nothing when no meeting is listed.
+std::optional<std::string> ListedDate(const ListView& meetings);
 
 // One saved line of a list row, without CR LF (UTF-8; the file holds it in
 // CP932).

@@ -1,5 +1,6 @@
 #include "betting/BetList.h"
 
+#include "betting/BetFiles.h"
 #include "prediction/NumberFormat.h"
 #include "text/FixedText.h"
 #include "text/Val.h"
@@ -17,6 +18,20 @@ std::string Whole(std::string_view text) {
 }
 
 } // namespace
+
+void SetupBetList(ListView& list) {
+    constexpr auto Centre = TextAlignment::Centre;
+    constexpr auto Right = TextAlignment::Right;
+    list.SetColumns({{"馬場", 1200},
+                     {"発走", 600, Centre},
+                     {"式別", 800, Centre},
+                     {"軸", 600, Centre},
+                     {"相1", 500, Centre},
+                     {"相2", 500, Centre},
+                     {"オッズ", 1000, Right},
+                     {"金額", 1000, Right}});
+    list.SetCheckBoxes(true);
+}
 
 bool IsStakeEntry(std::string_view text) {
     return text.size() <= kMaxStakeDigits &&
@@ -128,6 +143,56 @@ int BetKaime::BET_Tuika(int index, Grid& suggestions, std::string_view baba, std
         }
     }
     return added;
+}
+
+BetList::BetList(const std::string& stake) : stake_(stake) {
+    SetupBetList(rows_);
+}
+
+int BetList::Add(Messages& messages, const std::function<int(BetKaime&)>& add) {
+    BetKaime kaime(rows_, messages, stake_);
+    const int added = add(kaime);
+    Changed();
+    return added;
+}
+
+int BetList::AddSuggestions(Messages& messages, int kind, Grid& suggestions, std::string_view baba,
+                            std::string_view race, std::string_view yobi) {
+    return Add(messages,
+               [&](BetKaime& kaime) { return kaime.BET_Tuika(kind, suggestions, baba, race, yobi); });
+}
+
+void BetList::Clear() {
+    rows_.Clear();
+    Changed();
+}
+
+std::string BetList::Save(const std::string& betDir, const std::string& date) const {
+    return SaveBetList(rows_, betDir, date);
+}
+
+std::size_t BetList::Read(StatusBar& status, const std::string& path, bool keepRows,
+                          std::vector<RefusedBetLine>& refused) {
+    const std::size_t added = ReadBetFile(rows_, status, path, keepRows, refused);
+    Changed();
+    return added;
+}
+
+int BetList::Watch(std::function<void()> changed) {
+    watchers_.emplace_back(++lastWatcher_, std::move(changed));
+    return lastWatcher_;
+}
+
+void BetList::Unwatch(int watcher) {
+    std::erase_if(watchers_, [watcher](const auto& w) { return w.first == watcher; });
+}
+
+void BetList::Changed() {
+    // A watcher may stop watching when told.
+    const auto watchers = watchers_;
+    for (const auto& [id, changed] : watchers) {
+        changed();
+    }
 }
 
 } // namespace pw

@@ -1,17 +1,22 @@
 #pragma once
-// The bet list of the main window's bet tab: one row per single ticket with
-// its place, race, bet type, numbers, odds and stake, at most 2,700 rows.
-// Rows are added one at a time from the race card's suggestion grid and the
-// odds viewer (BetKaime) or read from bet files (KaimeYomi).
+// The bet list shown in the main window's bet tab: one row per single ticket
+// with its place, race, bet type, numbers, odds and stake, at most 2,700
+// rows. Rows are added one at a time from the race card's suggestion grid and
+// the odds viewer (BetKaime) or read from bet files (KaimeYomi). BetList owns
+// the program's one list with these operations.
 
+#include "betting/KaimeYomi.h"
 #include "controls/Grid.h"
 #include "controls/ListView.h"
 #include "controls/StatusBar.h"
 #include "text/Messages.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pw {
 
@@ -54,6 +59,10 @@ inline constexpr double kMaxBetAmount = 99'999'999;
 // whole numbers of at most six digits.
 inline constexpr int kMaxStakeDigits = 6;
 
+// The list's columns: check boxes; "馬場", "発走", "式別", "軸", "相1",
+// "相2", "オッズ", "金額".
+void SetupBetList(ListView& list);
+
 // Whether the stake box may hold the text as typed: nothing, or one to six
 // digits.
 bool IsStakeEntry(std::string_view text);
@@ -94,6 +103,51 @@ private:
     ListView& list_;
     Messages& messages_;
     std::string money_;
+};
+
+// The program's bet list with its operations. The windows that add to it,
+// save it or read into it hold a reference to it; those that show it watch
+// it and draw it again after each change.
+class BetList {
+public:
+    // stake: the stake setting (hundreds of yen), read at every add; it
+    // outlives the list.
+    explicit BetList(const std::string& stake);
+    BetList(std::string&&) = delete;
+
+    // The rows, laid out by SetupBetList.
+    const ListView& Rows() const { return rows_; }
+    ListView& Rows() { return rows_; }
+
+    // Adds rows through a BetKaime over the list with the stake setting (a
+    // full list shows its message through `messages`), then tells the
+    // watchers. Returns what add returns, the rows added.
+    int Add(Messages& messages, const std::function<int(BetKaime&)>& add);
+    // The six add buttons of the race card (BetKaime::BET_Tuika).
+    int AddSuggestions(Messages& messages, int kind, Grid& suggestions, std::string_view baba,
+                       std::string_view race, std::string_view yobi);
+    // "新規": empties the list.
+    void Clear();
+    // "保存": the list as the next ".bet" file of the day (yyyymmdd) in the
+    // Bet folder (SaveBetList); "" for an empty list.
+    std::string Save(const std::string& betDir, const std::string& date) const;
+    // "追加" (keepRows) and "開く": reads a bet file into the list
+    // (ReadBetFile), listing the refused lines.
+    std::size_t Read(StatusBar& status, const std::string& path, bool keepRows,
+                     std::vector<RefusedBetLine>& refused);
+
+    // Calls `changed` after every change of the list until Unwatch is given
+    // the returned number.
+    int Watch(std::function<void()> changed);
+    void Unwatch(int watcher);
+
+private:
+    void Changed();
+
+    ListView rows_;
+    const std::string& stake_;
+    std::vector<std::pair<int, std::function<void()>>> watchers_;
+    int lastWatcher_ = 0;
 };
 
 } // namespace pw

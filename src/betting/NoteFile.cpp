@@ -3,6 +3,8 @@
 #include "text/Sjis.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace pw {
 namespace {
@@ -73,6 +75,24 @@ std::string NoteFileBytes(std::string_view utf8) {
         crlf += utf8[i];
     }
     return ToSjis(crlf);
+}
+
+namespace {
+
+bool IsVoteLog(const std::string& path) {
+    return path.ends_with(".log");
+}
+
+} // namespace
+
+bool MayOverwrite(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && path.front() == '/' && std::filesystem::is_regular_file(path, ec) &&
+           !IsVoteLog(path);
+}
+
+bool MaySaveReport(std::string_view utf8, const std::string& path) {
+    return utf8.find("累計購入額") != std::string_view::npos && !path.empty() && !IsVoteLog(path);
 }
 
 } // namespace pw

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pw {
@@ -40,6 +41,8 @@ public:
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     const ListColumn& Column(int column) const;
     void ClearColumns() { columns_.clear(); }
+    // Replaces every column.
+    void SetColumns(std::vector<ListColumn> columns) { columns_ = std::move(columns); }
 
     // Whether rows show check boxes.
     bool CheckBoxes() const { return checkBoxes_; }

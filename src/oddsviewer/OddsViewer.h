@@ -13,6 +13,7 @@
 #include "oddsviewer/ViewerPanels.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,36 @@ public:
     // The popularity lists of the kind.
     void Popularity(PopularityKind kind);
 
+    // The mouse on the viewer's grids (nothing happens while a grid has only
+    // its header row).
+    enum class CellClick { None, Mark, Pick };
+    enum class CellDoubleClick { None, HorseLists, StaffPanel };
+    // Whether a data cell in column col of the grid may be picked for
+    // "買目追加": columns 5 to 7 of the race card OddsGrid(0), any column but
+    // 0 of the matrices OddsGrid(1..6), columns 3 and above but the last of
+    // the pair lists, 3 and above of the triple lists and PrizeGrid(1),
+    // columns 5 and 6 of SummaryGrid(0).
+    bool Pickable(const Grid& grid, int col) const;
+    // A left click on a data cell (row 1 and below): a mark cell of
+    // SummaryGrid(0) (columns 2 to 4) toggles its mark (ToggleMarkCell), a
+    // cell that may be picked toggles its pick (cyan).
+    CellClick ClickCell(Grid& grid, int row, int col);
+    // A left click on a header cell sorts the race card, SummaryGrid(0),
+    // the pair and triple lists and PrizeGrid(1) ascending by the column;
+    // true when the grid was sorted.
+    bool ClickHeader(Grid& grid, int col);
+    // A double click on a data cell: on SummaryGrid(0), or on column 1 or 3
+    // of the race card, builds the lists of the row's horse (OneHorse); on
+    // column 15 (jockey) or 18 (trainer) of the race card it asks for the
+    // staff panel of the row's horse, which the window opens.
+    CellDoubleClick DoubleClickCell(const Grid& grid, int row, int col);
+    // The horse name a right click on a data row of the race card or
+    // SummaryGrid(0) remembers for the watch list; nothing elsewhere.
+    std::optional<std::string> WatchedName(const Grid& grid, int row) const;
+
 private:
     void DrawMatrix(MatrixType type, int axis);
+    bool IsMatrix(const Grid& grid) const;
 
     std::string logDir_;
     OddsRace race_;

@@ -1,34 +1,40 @@
 #include "oddsviewer/ViewerSettings.h"
 
+#include "oddsviewer/SnapshotTime.h"
 #include "shell/Profile.h"
-#include "text/Val.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pw {
+namespace {
 
-std::optional<WindowGeometry> ReadOddsViewerGeometry(const std::string& iniPath) {
-    auto read = [&](std::string_view key) { return Val(ReadIni(iniPath, SectionPreviewWindow, key)); };
-    WindowGeometry g;
-    g.top = std::max(0.0, read("OddsTop"));
-    g.left = std::max(0.0, read("OddsLeft"));
-    g.width = read("OddsWidth");
-    g.height = read("OddsHeight");
-    if (!(g.width > 0) || !(g.height > 0)) {
-        return std::nullopt;
+int16_t Clamp(int16_t value, int entries) {
+    return static_cast<int16_t>(std::clamp<int>(value, 0, entries - 1));
+}
+
+} // namespace
+
+std::array<int, 6> LoadViewerStartSettings(const std::string& iniPath, AppSettings& settings) {
+    LoadOddsViewerSettings(iniPath, settings);
+    ClampOddsTimeSettings(settings);
+    std::array<int, 6> modes{};
+    for (size_t i = 0; i < modes.size(); ++i) {
+        modes[i] = std::max<int>(0, settings.OddsMode[i]);
     }
-    return g;
+    return modes;
+}
+
+void ClampOddsTimeSettings(AppSettings& s) {
+    s.OdzTime = Clamp(s.OdzTime, 3);
+    s.OdzHour = Clamp(s.OdzHour, kHourEntries);
+    s.OdzMinute = Clamp(s.OdzMinute, kMinuteEntries);
+    s.OdzStart = Clamp(s.OdzStart, kBeforeEntries);
 }
 
 void SaveOddsViewerSettings(const std::string& iniPath, const AppSettings& settings,
                             const std::optional<WindowGeometry>& geometry) {
     if (geometry) {
-        auto whole = [](double twips) { return std::to_string(std::lround(twips)); };
-        WriteIni(iniPath, SectionPreviewWindow, "OddsTop", whole(geometry->top));
-        WriteIni(iniPath, SectionPreviewWindow, "OddsLeft", whole(geometry->left));
-        WriteIni(iniPath, SectionPreviewWindow, "OddsWidth", whole(geometry->width));
-        WriteIni(iniPath, SectionPreviewWindow, "OddsHeight", whole(geometry->height));
+        WriteWindowGeometry(iniPath, OddsViewerGeometryKeys, *geometry);
     }
     for (size_t i = 0; i < OddsModeKeys.size(); ++i) {
         WriteIni(iniPath, SectionOddsViewer, OddsModeKeys[i], std::to_string(settings.OddsMode[i]));

@@ -25,7 +25,6 @@ void Columns(ListView& list, std::initializer_list<Col> columns) {
 }
 
 constexpr auto Centre = TextAlignment::Centre;
-constexpr auto Right = TextAlignment::Right;
 
 // What every grid of the window shares: one header row, header cells
 // centred, blue selection; widths and data alignments by column.
@@ -78,18 +77,6 @@ void SetupPageDateList(ListView& list) {
 
 void SetupPageFileList(ListView& list) {
     Columns(list, {{"ファイル", 2100}, {"フォルダ", 2000}});
-}
-
-void SetupBetList(ListView& list) {
-    Columns(list, {{"馬場", 1200},
-                   {"発走", 600, Centre},
-                   {"式別", 800, Centre},
-                   {"軸", 600, Centre},
-                   {"相1", 500, Centre},
-                   {"相2", 500, Centre},
-                   {"オッズ", 1000, Right},
-                   {"金額", 1000, Right}});
-    list.SetCheckBoxes(true);
 }
 
 void LayoutRaceCardGrid(Grid& grid) {

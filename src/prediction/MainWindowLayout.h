@@ -17,9 +17,6 @@ void SetupRaceList(ListView& list);
 void SetupPageDateList(ListView& list);
 // ListView4: "ファイル", "フォルダ".
 void SetupPageFileList(ListView& list);
-// The bet list: check boxes; "馬場", "発走", "式別", "軸", "相1", "相2",
-// "オッズ", "金額".
-void SetupBetList(ListView& list);
 
 // MSFlexGrid1, the race card: one fixed column, header font 10.
 void LayoutRaceCardGrid(Grid& grid);

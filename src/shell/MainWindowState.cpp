@@ -9,18 +9,6 @@
 #include <cstdio>
 
 namespace pw {
-namespace {
-
-double ReadNumber(const std::string& iniPath, std::string_view key) {
-    return Val(ReadIni(iniPath, SectionPreviewWindow, key));
-}
-
-// A saved number as written: single precision, shortest text.
-std::string SingleText(double value) {
-    return NumberText(static_cast<double>(static_cast<float>(value)));
-}
-
-} // namespace
 
 std::string MainWindowCaption() {
     return std::string(ProductName) + " for JRA-VAN";
@@ -28,19 +16,6 @@ std::string MainWindowCaption() {
 
 int StartTab(int formTab) {
     return formTab == 1 || formTab == 4 ? formTab : 1;
-}
-
-WindowGeometry ReadMainGeometry(const std::string& iniPath) {
-    WindowGeometry g{ReadNumber(iniPath, "Top"), ReadNumber(iniPath, "Left"), ReadNumber(iniPath, "Width"),
-                     ReadNumber(iniPath, "Height")};
-    g.top = std::max(0.0, g.top);
-    g.left = std::max(0.0, g.left);
-    return g;
-}
-
-WindowGeometry ReadMainPosition(const std::string& iniPath) {
-    return {std::max(0.0, ReadNumber(iniPath, "MainTop")), std::max(0.0, ReadNumber(iniPath, "MainLeft")), 0,
-            0};
 }
 
 WindowGeometry ClampToMinimum(WindowGeometry g, double minWidth, double minHeight) {
@@ -85,20 +60,12 @@ void WriteShutdownSettings(const std::string& iniPath, const ShutdownValues& v) 
     WriteIni(iniPath, SectionPursewright, "version", VersionText);
     WriteIni(iniPath, SectionPreviewWindow, "FormTab", std::to_string(v.formTab));
     if (v.normal) {
-        WriteIni(iniPath, SectionPreviewWindow, "MainTop", SingleText(v.mainTop));
-        WriteIni(iniPath, SectionPreviewWindow, "MainLeft", SingleText(v.mainLeft));
+        WriteWindowGeometry(iniPath, MainPositionKeys, {v.mainTop, v.mainLeft});
     }
     WriteIni(iniPath, SectionNewsViewer, "chkNews", v.chkNews ? "1" : "0");
     WriteIni(iniPath, SectionNewsViewer, "chkNews38", v.chkNews38 ? "1" : "0");
     WriteIni(iniPath, SectionOption, "TextHtml", v.textHtml == 1 ? "1" : "0");
     WriteIni(iniPath, SectionOption, "Money", v.money);
-}
-
-void WriteMainGeometry(const std::string& iniPath, const WindowGeometry& g) {
-    WriteIni(iniPath, SectionPreviewWindow, "Top", SingleText(g.top));
-    WriteIni(iniPath, SectionPreviewWindow, "Left", SingleText(g.left));
-    WriteIni(iniPath, SectionPreviewWindow, "Width", SingleText(g.width));
-    WriteIni(iniPath, SectionPreviewWindow, "Height", SingleText(g.height));
 }
 
 } // namespace pw

@@ -3,6 +3,8 @@
 // the saved geometry, the date box, the amount box, the year box, and the
 // keys written when the program ends.
 
+#include "shell/WindowGeometry.h"
+
 #include <array>
 #include <chrono>
 #include <string>
@@ -31,23 +33,8 @@ std::string MainWindowCaption();
 // The tab shown at start: the saved one when it is 1 or 4, else 1.
 int StartTab(int formTab);
 
-// A window's place and size in twips.
-struct WindowGeometry {
-    double top = 0;
-    double left = 0;
-    double width = 0;
-    double height = 0;
-    friend bool operator==(const WindowGeometry&, const WindowGeometry&) = default;
-};
-
-// Top, Left, Width and Height of section "Preview Window" (missing or
-// unreadable values read as 0; a negative top or left becomes 0).
-WindowGeometry ReadMainGeometry(const std::string& iniPath);
-// MainTop and MainLeft of section "Preview Window" as top and left (a
-// negative value becomes 0); width and height 0.
-WindowGeometry ReadMainPosition(const std::string& iniPath);
-// The geometry with top and left at least 0 and the size at least the
-// minimum.
+// The main window's geometry (MainGeometryKeys) with top and left at least 0
+// and the size at least the minimum.
 WindowGeometry ClampToMinimum(WindowGeometry geometry, double minWidth = MainMinWidth,
                               double minHeight = MainMinHeight);
 
@@ -85,9 +72,5 @@ struct ShutdownValues {
 // and "Money" ("Option"). Throws std::runtime_error naming the file when it
 // cannot be written.
 void WriteShutdownSettings(const std::string& iniPath, const ShutdownValues& values);
-
-// The close handler's keys: "Top", "Left", "Width", "Height" of section
-// "Preview Window".
-void WriteMainGeometry(const std::string& iniPath, const WindowGeometry& geometry);
 
 } // namespace pw

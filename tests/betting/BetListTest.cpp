@@ -1,6 +1,7 @@
 #include "betting/BetList.h"
-#include "prediction/MainWindowLayout.h"
 #include "BettingFixtures.h"
+#include "betting/BetFiles.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,78 @@ TEST_F(BetListTest, TotalsCountRowsAndSumStakes) {
         kaime.Add("東京", "11", "単勝", "1", "", "", "");
     }
     EXPECT_EQ(BetTotals(list), "  11枚    13,200円");
+}
+
+// The program's one list: every operation tells the watchers, adds take the
+// stake setting as it is at the time, and a saved list reads back.
+TEST(BetListOwner, OperationsChangeTheOneListAndTellTheWatchers) {
+    test::TempDir dir;
+    test::RecordedMessages messages;
+    StatusBar status(5);
+    std::string stake = "3";
+    BetList bets(stake);
+    EXPECT_EQ(bets.Rows().ColumnCount(), 8);
+    EXPECT_TRUE(bets.Rows().CheckBoxes());
+    int told = 0;
+    const int watcher = bets.Watch([&told] { ++told; });
+
+    EXPECT_EQ(bets.Add(messages,
+                       [](BetKaime& k) {
+                           return k.Add("東京(日)", "11", "単勝", "7", "", "", "3.5") ==
+                                  BetKaime::Result::Added;
+                       }),
+              1);
+    stake = "12";
+    bets.Add(messages, [](BetKaime& k) {
+        return k.Add("東京(日)", "11", "馬連", "2", "1", "", "") == BetKaime::Result::Added;
+    });
+    ASSERT_EQ(bets.Rows().Count(), 2u);
+    EXPECT_EQ(bets.Rows().Text(0, BetColumn::Amount), "300");
+    EXPECT_EQ(bets.Rows().Text(1, BetColumn::Amount), "1200");
+    EXPECT_EQ(told, 2);
+
+    const std::string path = bets.Save(dir.str(), "20240526");
+    EXPECT_EQ(path, dir.str() + "24052601.bet");
+    EXPECT_EQ(told, 2); // saving changes nothing
+    bets.Clear();
+    EXPECT_TRUE(bets.Rows().Empty());
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(bets.Save(dir.str(), "20240526"), "");
+
+    std::vector<RefusedBetLine> refused;
+    EXPECT_EQ(bets.Read(status, path, false, refused), 2u);
+    EXPECT_EQ(bets.Read(status, path, true, refused), 2u);
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(bets.Rows().Count(), 4u);
+    EXPECT_EQ(bets.Rows().Text(3, BetColumn::Amount), "1200");
+    EXPECT_EQ(told, 5);
+
+    bets.Unwatch(watcher);
+    bets.Clear();
+    EXPECT_EQ(told, 5);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The bet file's date: the earliest well-formed day of the meeting list.
+TEST(BetListOwner, TheListedDateIsTheEarliestMeetingDay) {
+    struct Case {
+        std::vector<const char*> days;
+        std::optional<std::string> date;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"2024/05/26"}, "20240526"},
+        {{"2024/05/26", "2024/05/25", "2024/06/01"}, "20240525"},
+        {{"", "2024/5/2", "2024/05/26"}, "20240526"},
+        {{"abc"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ListView meetings;
+        for (const char* day : c.days) {
+            meetings.Add(day, {"東京"});
+        }
+        EXPECT_EQ(ListedDate(meetings), c.date) << c.days.size();
+    }
 }
 
 } // namespace

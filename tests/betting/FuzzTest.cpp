@@ -12,7 +12,6 @@
 #include "BettingFixtures.h"
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
-#include "prediction/MainWindowLayout.h"
 #include "betting/NoteReport.h"
 #include "records/layout/RecordBuilder.h"
 #include "support/TestSupport.h"

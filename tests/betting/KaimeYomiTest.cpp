@@ -2,7 +2,6 @@
 #include "BettingFixtures.h"
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
-#include "prediction/MainWindowLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "betting/NoteFile.h"
+#include "support/TestSupport.h"
 #include "text/Sjis.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,36 @@ TEST(NoteFile, TheFirstCharacterCp932CannotHoldIsNamedWithItsLine) {
 TEST(NoteFile, LinesEndInCrLfInTheFile) {
     EXPECT_EQ(NoteFileBytes("TK 11R U\n1-2 100\r\n東京\n"), ToSjis("TK 11R U\r\n1-2 100\r\n東京\r\n"));
     EXPECT_EQ(NoteFileBytes(""), "");
+}
+
+// "上書保存" writes only an existing file named by an absolute path, and
+// "履歴保存" only a report to a named file; neither ever writes a vote log.
+TEST(NoteFile, SaveButtonsNeverWriteAVoteLog) {
+    test::TempDir dir;
+    const std::string note = dir.str() + "24052601.bet";
+    const std::string log = dir.str() + "20240526.log";
+    test::WriteBytes(note, "x");
+    test::WriteBytes(log, "x");
+    const std::string report = "累計購入額     1,000円";
+    struct Case {
+        std::string path;
+        bool overwrite;
+        bool saveReport;
+    };
+    const Case cases[] = {
+        {note, true, true},
+        {log, false, false},
+        {"", false, false},
+        {dir.str() + "missing.bet", false, true},
+        {"relative.bet", false, true},
+        {dir.str(), false, true}, // a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(MayOverwrite(c.path), c.overwrite);
+        EXPECT_EQ(MaySaveReport(report, c.path), c.saveReport);
+        EXPECT_FALSE(MaySaveReport("TK 11R U 1-2 100", c.path));
+    }
 }
 
 } // namespace

@@ -23,16 +23,17 @@ TEST(MainWindowStateTest, StartTabRestoresOnlyTheRaceAndPageTabs) {
 TEST(MainWindowStateTest, GeometryReadsNegativePositionsAsZeroAndRaisesTheSize) {
     test::TempDir dir;
     std::string ini = dir.str() + "Pursewright.ini";
-    EXPECT_EQ(ClampToMinimum(ReadMainGeometry(ini)), (WindowGeometry{0, 0, 13000, 9420}));
+    EXPECT_EQ(ClampToMinimum(ReadWindowGeometry(ini, MainGeometryKeys)), (WindowGeometry{0, 0, 13000, 9420}));
     WriteIni(ini, "Preview Window", "Top", "-120");
     WriteIni(ini, "Preview Window", "Left", "1500.5");
     WriteIni(ini, "Preview Window", "Width", "20000");
     WriteIni(ini, "Preview Window", "Height", "abc");
     WriteIni(ini, "Preview Window", "MainTop", "-1");
     WriteIni(ini, "Preview Window", "MainLeft", "30");
-    EXPECT_EQ(ReadMainGeometry(ini), (WindowGeometry{0, 1500.5, 20000, 0}));
-    EXPECT_EQ(ClampToMinimum(ReadMainGeometry(ini)), (WindowGeometry{0, 1500.5, 20000, 9420}));
-    EXPECT_EQ(ReadMainPosition(ini), (WindowGeometry{0, 30, 0, 0}));
+    EXPECT_EQ(ReadWindowGeometry(ini, MainGeometryKeys), (WindowGeometry{0, 1500.5, 20000, 0}));
+    EXPECT_EQ(ClampToMinimum(ReadWindowGeometry(ini, MainGeometryKeys)),
+              (WindowGeometry{0, 1500.5, 20000, 9420}));
+    EXPECT_EQ(ReadWindowGeometry(ini, MainPositionKeys), (WindowGeometry{0, 30, 0, 0}));
 }
 
 TEST(MainWindowStateTest, ShutdownWritesItsKeysAndLeavesTheCloseHandlersKeys) {

@@ -1,6 +1,7 @@
 #include "screenshots/Screenshots.h"
 
 #include "betting/BetFiles.h"
+#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
 #include "text/Sjis.h"
+#include "views/ui/NewspaperView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +135,7 @@ std::vector<Screenshot> Screenshots() {
              QTemporaryDir dir;
              const std::string notes = dir.filePath(QStringLiteral("notes.bet")).toStdString();
              std::ofstream(notes, std::ios::binary) << ShotBetNotes(w);
-             ReadBetFile(w.betList(), w.statusBarWidget()->bar(), notes, false);
+             ReadBetFile(w.bets().Rows(), w.statusBarWidget()->bar(), notes, false);
              w.RefreshViews();
              return Tab(w, 0);
          },

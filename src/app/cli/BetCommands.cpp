@@ -2,7 +2,6 @@
 
 #include "betting/BetFiles.h"
 #include "betting/BetList.h"
-#include "prediction/MainWindowLayout.h"
 #include "betting/KaimeYomi.h"
 #include "betting/NoteReport.h"
 #include "betting/PayList.h"
@@ -26,7 +25,7 @@ int BetsUsage(std::ostream& err) {
 // Reads the files in order into the list, as "追加" does. Files that are
 // missing or not bet files, and lines whose bets were refused, are named on
 // stderr; false when there was one.
-bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& list, StatusBar& status) {
+bool ReadFiles(Context& ctx, const std::vector<std::string>& files, BetList& bets, StatusBar& status) {
     bool ok = true;
     for (const std::string& file : files) {
         std::error_code ec;
@@ -38,7 +37,7 @@ bool ReadFiles(Context& ctx, const std::vector<std::string>& files, ListView& li
             ok = false;
         }
         std::vector<RefusedBetLine> refused;
-        ReadBetFile(list, status, file, true, refused);
+        bets.Read(status, file, true, refused);
         for (const RefusedBetLine& r : refused) {
             ctx.err << "pursewright-cli: bets: \"" << file << "\" line " << r.line << ": ";
             if (r.why == RefusedBetLine::Why::Amount) {
@@ -69,17 +68,17 @@ int Bets(Context& ctx) {
         return BetsUsage(ctx.err);
     }
     GlobalState state = StartSession(ctx.home);
-    ListView list;
-    SetupBetList(list);
+    BetList bets(state.AppSettings.Money);
+    const ListView& list = bets.Rows();
     StatusBar status(5);
     const bool ok =
-        ReadFiles(ctx, std::vector<std::string>(a.begin() + (save ? 2 : 1), a.end()), list, status);
+        ReadFiles(ctx, std::vector<std::string>(a.begin() + (save ? 2 : 1), a.end()), bets, status);
     if (save) {
         if (list.Empty()) {
             ctx.err << "pursewright-cli: bets: the files hold no bets, nothing saved\n";
             return 1;
         }
-        ctx.out << SaveBetList(list, state.BetDir, a[1]) << "\n";
+        ctx.out << bets.Save(state.BetDir, a[1]) << "\n";
         return ok && ctx.out ? 0 : 1;
     }
     for (size_t i = 0; i < list.Count(); ++i) {

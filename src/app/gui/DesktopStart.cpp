@@ -1,5 +1,6 @@
 #include "app/gui/DesktopStart.h"
 
+#include "betting/BetList.h"
 #include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
@@ -96,10 +97,11 @@ int RunDesktop(std::string home, const std::function<int(MainWindow& window, int
             return false;
         };
     }
-    MainWindow window(state, *jvLink, hooks);
+    BetList bets(state.AppSettings.Money);
+    MainWindow window(state, *jvLink, bets, hooks);
     ui::InstallNewspaperView(window);
-    InstallBetting(window);
-    window.extensions().oddsViewer = [&state, &window] { ShowOddsViewer(state, &window); };
+    InstallBetting(window, bets);
+    window.extensions().oddsViewer = [&state, &bets, &window] { ShowOddsViewer(state, bets, &window); };
     window.Start();
     return run(window, printed.Errors());
 }

@@ -11,8 +11,6 @@
 #include <QDate>
 #include <QFileDialog>
 
-#include <algorithm>
-
 namespace pw {
 namespace {
 
@@ -22,8 +20,8 @@ QDate FromYmd(const std::string& ymd) {
 
 } // namespace
 
-BetTab::BetTab(MainWindow& window, Hooks hooks)
-    : QObject(&window), window_(window), hooks_(std::move(hooks)) {
+BetTab::BetTab(MainWindow& window, BetList& bets, Hooks hooks)
+    : QObject(&window), window_(window), bets_(bets), hooks_(std::move(hooks)) {
     MainWindowExtensions& x = window_.extensions();
     x.addBets = [this](int kind, const ShownRace& race) { AddBets(kind, race); };
     x.saveBets = [this] { SaveBets(); };
@@ -45,32 +43,22 @@ Messages& BetTab::messages() {
 }
 
 std::optional<std::string> BetTab::ListedDate() const {
-    const ListView& meetings = window_.lists().meetings;
-    std::optional<std::string> first;
-    for (size_t i = 0; i < meetings.Count(); ++i) {
-        std::string day = meetings.Text(i, 0);
-        day.erase(std::remove(day.begin(), day.end(), '/'), day.end());
-        if (day.size() == 8 && (!first || day < *first)) {
-            first = day;
-        }
-    }
-    return first;
+    return pw::ListedDate(window_.lists().meetings);
 }
 
 void BetTab::ShowTotals() {
     ui::StatusBarWidget* status = window_.statusBarWidget();
-    ShowBetTotals(window_.betList(), status->bar());
+    ShowBetTotals(bets_.Rows(), status->bar());
     window_.RefreshViews();
 }
 
 void BetTab::AddBets(int kind, const ShownRace& race) {
-    BetKaime kaime(window_.betList(), messages(), window_.state().AppSettings.Money);
-    kaime.BET_Tuika(kind, window_.pairGrid(), race.baba, race.race, race.yobi);
+    bets_.AddSuggestions(messages(), kind, window_.pairGrid(), race.baba, race.race, race.yobi);
     ShowTotals();
 }
 
 void BetTab::SaveBets() {
-    if (window_.betList().Empty()) {
+    if (bets_.Rows().Empty()) {
         return;
     }
     std::optional<std::string> date = ListedDate();
@@ -79,7 +67,7 @@ void BetTab::SaveBets() {
         return;
     }
     try {
-        std::string path = SaveBetList(window_.betList(), window_.state().BetDir, *date);
+        std::string path = bets_.Save(window_.state().BetDir, *date);
         window_.statusBarWidget()->bar().SetText(4, path);
         window_.statusBarWidget()->Refresh();
     } catch (const std::exception& e) {
@@ -103,7 +91,7 @@ void BetTab::ReadBets(bool add) {
                              : QFileDialog::getOpenFileName(&window_, QStringLiteral("ファイルを開く"), dir,
                                                             list.join(QStringLiteral(";;")));
     std::vector<RefusedBetLine> refused;
-    ReadBetFile(window_.betList(), window_.statusBarWidget()->bar(), path.toStdString(), add, refused);
+    bets_.Read(window_.statusBarWidget()->bar(), path.toStdString(), add, refused);
     ShowTotals();
     if (!refused.empty()) {
         messages().Show(RefusedLinesMessage(path.toStdString(), refused), MessageIcon::Warning);
@@ -138,8 +126,8 @@ frmPay* BetTab::OpenPayoutList() {
     return pay_;
 }
 
-BetTab* InstallBetting(MainWindow& window) {
-    return new BetTab(window);
+BetTab* InstallBetting(MainWindow& window, BetList& bets) {
+    return new BetTab(window, bets);
 }
 
 } // namespace pw

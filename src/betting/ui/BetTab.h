@@ -18,6 +18,7 @@
 
 namespace pw {
 
+class BetList;
 class MainWindow;
 struct ShownRace;
 class frmNote;
@@ -36,8 +37,9 @@ class BetTab : public QObject {
 public:
     using Hooks = BetTabHooks;
 
-    // Sets the main window's extensions to this object's commands.
-    explicit BetTab(MainWindow& window, Hooks hooks = {});
+    // Sets the main window's extensions to this object's commands over the
+    // bet list the window shows.
+    BetTab(MainWindow& window, BetList& bets, Hooks hooks = {});
     ~BetTab() override;
 
     void AddBets(int kind, const ShownRace& race);
@@ -46,23 +48,23 @@ public:
     frmNote* OpenNoteBet();
     frmPay* OpenPayoutList();
 
-    // The listed races' date (yyyymmdd): the first meeting day of the
-    // meeting list; nothing when no meeting is loaded.
-    std::optional<std::string> ListedDate() const;
-
 private:
     Messages& messages();
     void ShowTotals();
 
+    // The listed races' date (ListedDate of the main window's meeting list).
+    std::optional<std::string> ListedDate() const;
+
     MainWindow& window_;
+    BetList& bets_;
     Hooks hooks_;
     std::unique_ptr<Messages> ownMessages_;
     QPointer<frmNote> note_;
     QPointer<frmPay> pay_;
 };
 
-// Adds the betting commands to the main window (the object lives as long
-// as the window).
-BetTab* InstallBetting(MainWindow& window);
+// Adds the betting commands over the bet list to the main window (the
+// object lives as long as the window).
+BetTab* InstallBetting(MainWindow& window, BetList& bets);
 
 } // namespace pw

@@ -5,11 +5,9 @@
 #include "controls/ui/Fonts.h"
 #include "controls/ui/QtText.h"
 #include "controls/ui/StatusBarWidget.h"
-#include "shell/AppSettings.h"
-#include "shell/Profile.h"
+#include "shell/ui/WindowGeometryUi.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
-#include "text/Val.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -31,8 +29,6 @@
 
 namespace pw {
 namespace {
-
-constexpr double kTwipsPerPixel = 15;
 
 constexpr auto& Q = ui::FromUtf8;
 
@@ -141,12 +137,7 @@ frmNote::frmNote(GlobalState& state, Messages& messages, std::optional<QDate> me
     connect(saveReport, &QPushButton::clicked, this, &frmNote::SaveReport);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    // Place from the settings file; a negative value becomes 0.
-    const int top =
-        std::max(0, static_cast<int>(Val(ReadIni(state_.IniPath, SectionPreviewWindow, "NoteTop"))));
-    const int left =
-        std::max(0, static_cast<int>(Val(ReadIni(state_.IniPath, SectionPreviewWindow, "NoteLeft"))));
-    move(static_cast<int>(left / kTwipsPerPixel), static_cast<int>(top / kTwipsPerPixel));
+    ApplyWindowGeometry(*this, ReadWindowGeometry(state_.IniPath, NoteBetPositionKeys));
     resize(900, 640);
 
     const QDate shown = meetingDate_.value_or(today);
@@ -280,10 +271,7 @@ void frmNote::SaveAsNew() {
 
 void frmNote::Overwrite() {
     const std::string& path = status_.Text(2);
-    std::error_code ec;
-    // A vote log is never written.
-    if (path.empty() || path.front() != '/' || !std::filesystem::is_regular_file(path, ec) ||
-        path.ends_with(".log")) {
+    if (!MayOverwrite(path)) {
         messages_.Show("ファイルが見つかりません", MessageIcon::Error);
         return;
     }
@@ -292,8 +280,7 @@ void frmNote::Overwrite() {
 
 void frmNote::SaveReport() {
     const std::string& path = status_.Text(2);
-    if (!text_->toPlainText().contains(QStringLiteral("累計購入額")) || path.empty() ||
-        path.ends_with(".log")) {
+    if (!MaySaveReport(text_->toPlainText().toStdString(), path)) {
         return;
     }
     WriteText(path);
@@ -320,10 +307,9 @@ void frmNote::PrintText() {
 }
 
 void frmNote::closeEvent(QCloseEvent* event) {
-    if (!isMinimized() && !isMaximized()) {
+    if (const std::optional<WindowGeometry> place = CaptureWindowGeometry(*this)) {
         try {
-            WriteIni(state_.IniPath, SectionPreviewWindow, "NoteTop", std::to_string(y() * 15));
-            WriteIni(state_.IniPath, SectionPreviewWindow, "NoteLeft", std::to_string(x() * 15));
+            WriteWindowGeometry(state_.IniPath, NoteBetPositionKeys, *place);
         } catch (const std::exception&) {
             // The place is not worth a message on closing.
         }

@@ -4,10 +4,8 @@
 #include "controls/ui/Fonts.h"
 #include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
-#include "shell/AppSettings.h"
-#include "shell/Profile.h"
 #include "shell/ui/PrintGrid.h"
-#include "text/Val.h"
+#include "shell/ui/WindowGeometryUi.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -88,13 +86,11 @@ frmPay::frmPay(GlobalState& state, Messages& messages,
 
     // Place from the settings file (a negative value becomes 0), size by
     // the screen.
-    const double top = std::max(0.0, Val(ReadIni(state_.IniPath, SectionPreviewWindow, "PayTop")));
-    const double left = std::max(0.0, Val(ReadIni(state_.IniPath, SectionPreviewWindow, "PayLeft")));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize s = screen ? screen->size() : QSize(1280, 1024);
     resize(Px(s.width() * kTwipsPerPixel < 12000 ? 9600 : 12000),
            Px(s.height() * kTwipsPerPixel < 9000 ? 6000 : 7000));
-    move(Px(left), Px(top));
+    ApplyWindowGeometry(*this, ReadWindowGeometry(state_.IniPath, PayoutListPositionKeys));
     text1_->setText(QString::number(QDate::currentDate().year()));
 }
 
@@ -137,10 +133,9 @@ void frmPay::PrintGrid() {
 }
 
 void frmPay::closeEvent(QCloseEvent* event) {
-    if (!isMinimized() && !isMaximized()) {
+    if (const std::optional<WindowGeometry> place = CaptureWindowGeometry(*this)) {
         try {
-            WriteIni(state_.IniPath, SectionPreviewWindow, "PayTop", std::to_string(y() * 15));
-            WriteIni(state_.IniPath, SectionPreviewWindow, "PayLeft", std::to_string(x() * 15));
+            WriteWindowGeometry(state_.IniPath, PayoutListPositionKeys, *place);
         } catch (const std::exception&) {
             // The place is not worth a message on closing.
         }

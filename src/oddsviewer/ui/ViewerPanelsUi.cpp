@@ -1,8 +1,6 @@
 #include "oddsviewer/ui/ViewerPanelsUi.h"
 
-#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
-#include "oddsviewer/BetPicking.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,12 +112,6 @@ bool ViewerPanelsUi::CardDoubleClicked(int row, int col) {
         showPanel_(jockey);
     }
     return true;
-}
-
-int ViewerPanelsUi::AddPickedBets(ListView& bets, Messages& messages, const std::string& money, int trioAxis,
-                                  int trifectaAxis) {
-    BetKaime kaime(bets, messages, money);
-    return PickBets(viewer_.Grids(), viewer_.Race(), kaime, trioAxis, trifectaAxis);
 }
 
 void ViewerPanelsUi::Refresh() {

@@ -17,9 +17,6 @@ class QWidget;
 
 namespace pw {
 
-class ListView;
-class Messages;
-
 namespace ui {
 class GridView;
 }
@@ -56,11 +53,6 @@ public:
     // A double click on the race card: the jockey (column 15) or trainer
     // (column 18) panel of the row's horse; false for other columns.
     bool CardDoubleClicked(int row, int col);
-
-    // "買目追加": the picked cells as rows of the bet list, with the stake
-    // setting `money` and the indexes of the trio and trifecta axis lists.
-    int AddPickedBets(ListView& bets, Messages& messages, const std::string& money, int trioAxis,
-                      int trifectaAxis);
 
     // Shows every panel grid as its model is now.
     void Refresh();

@@ -1,14 +1,17 @@
 #include "oddsviewer/ui/frmODDS.h"
 
+#include "betting/BetList.h"
 #include "controls/ui/Fonts.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/QtText.h"
 #include "controls/ui/StatusBarWidget.h"
+#include "oddsviewer/BetPicking.h"
+#include "oddsviewer/ViewerLists.h"
 #include "oddsviewer/ViewerSettings.h"
 #include "oddsviewer/ui/ViewerPanelsUi.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/WindowGeometryUi.h"
 #include "text/DateText.h"
 #include "text/FullWidth.h"
 #include "text/TwoDigits.h"
@@ -478,12 +481,12 @@ void frmODDS::Connect() {
         RefreshViews();
     });
     connect(command1_[5], &QPushButton::clicked, this, [this] {
-        if (betList_) {
-            panelsUi_->AddPickedBets(*betList_, messages(), state_.AppSettings.Money,
-                                     combo_[3]->currentIndex(), combo_[4]->currentIndex());
-            if (betsAdded_) {
-                betsAdded_();
-            }
+        if (bets_) {
+            const int trioAxis = combo_[3]->currentIndex();
+            const int trifectaAxis = combo_[4]->currentIndex();
+            bets_->Add(messages(), [&](BetKaime& kaime) {
+                return PickBets(viewer_.Grids(), viewer_.Race(), kaime, trioAxis, trifectaAxis);
+            });
         }
         RefreshViews();
     });
@@ -508,19 +511,11 @@ void frmODDS::Connect() {
 }
 
 void frmODDS::LoadSequence() {
-    LoadOddsViewerSettings(state_.IniPath, state_.AppSettings);
-    AppSettings& s = state_.AppSettings;
-    for (size_t i = 0; i < viewer_.Modes().size(); ++i) {
-        viewer_.Modes()[i] = std::max<int>(0, s.OddsMode[i]);
-    }
-    s.OdzTime = static_cast<int16_t>(std::clamp<int>(s.OdzTime, 0, 2));
-    s.OdzHour = static_cast<int16_t>(std::clamp<int>(s.OdzHour, 0, kHourEntries - 1));
-    s.OdzMinute = static_cast<int16_t>(std::clamp<int>(s.OdzMinute, 0, kMinuteEntries - 1));
-    s.OdzStart = static_cast<int16_t>(std::clamp<int>(s.OdzStart, 0, kBeforeEntries - 1));
-    if (auto g = ReadOddsViewerGeometry(state_.IniPath)) {
-        const double perPixel = 1440.0 / std::max(1, logicalDpiX());
-        setGeometry(static_cast<int>(g->left / perPixel), static_cast<int>(g->top / perPixel),
-                    static_cast<int>(g->width / perPixel), static_cast<int>(g->height / perPixel));
+    viewer_.Modes() = LoadViewerStartSettings(state_.IniPath, state_.AppSettings);
+    const AppSettings& s = state_.AppSettings;
+    const WindowGeometry place = ReadWindowGeometry(state_.IniPath, OddsViewerGeometryKeys);
+    if (place.HasSize()) {
+        ApplyWindowGeometry(*this, place);
     } else {
         resize(1280, 800);
     }
@@ -530,18 +525,7 @@ void frmODDS::LoadSequence() {
     combo_[1]->setCurrentIndex(s.OdzMinute);
     combo_[2]->setCurrentIndex(s.OdzStart);
 
-    lists_.meetings.ClearColumns();
-    lists_.meetings.AddColumn("開催日", 1400);
-    lists_.meetings.AddColumn("馬場", 3000);
-    lists_.races.ClearColumns();
-    const std::pair<const char*, int> raceColumns[] = {{"馬場", 600},  {"Ｒ", 400},      {"条件", 800},
-                                                       {"特別", 1200}, {"頭数", 600},    {"距離", 800},
-                                                       {"発走", 800},  {"開催日", 1200}, {"ファイル", 1500}};
-    for (int c = 0; c < 9; ++c) {
-        const bool left = c == 0 || c == 3;
-        lists_.races.AddColumn(raceColumns[c].first, raceColumns[c].second,
-                               left ? TextAlignment::Left : TextAlignment::Centre);
-    }
+    SetupViewerLists(lists_.meetings, lists_.races);
     leftTab_->setCurrentIndex(TabRaces);
     option1_[0]->setChecked(true);
     rightTab_->setCurrentIndex(TabCard);
@@ -650,71 +634,45 @@ void frmODDS::RefreshViews() {
 }
 
 void frmODDS::HeaderClicked(ui::GridView* view, int col) {
-    Grid& grid = view->grid();
-    if (grid.DataRows() == 0 || std::find(oddsGrid_.begin() + 1, oddsGrid_.end(), view) != oddsGrid_.end()) {
-        return;
+    if (viewer_.ClickHeader(view->grid(), col)) {
+        view->Refresh();
     }
-    grid.Sort(col, SortOrder::Ascending);
-    view->Refresh();
 }
 
 void frmODDS::GridClicked(ui::GridView* view, int row, int col, Qt::MouseButton button) {
-    Grid& grid = view->grid();
-    if (grid.DataRows() == 0 || row < 1) {
-        return;
-    }
     if (button == Qt::RightButton) {
-        if (view == summaryGrid_[0] || view == oddsGrid_[0]) {
-            watchedName_ = grid.Text(row, 1);
+        if (std::optional<std::string> name = viewer_.WatchedName(view->grid(), row)) {
+            watchedName_ = *name;
             watchAdd_->setEnabled(true);
             watchMenu_->popup(QCursor::pos());
         }
         return;
     }
-    if (view == summaryGrid_[0] && col >= 2 && col <= 4) {
-        viewer_.ToggleMarkCell(row, col);
+    switch (viewer_.ClickCell(view->grid(), row, col)) {
+    case OddsViewer::CellClick::Mark:
         RefreshViews();
-        return;
-    }
-    bool toggles = false;
-    if (view == oddsGrid_[0]) {
-        toggles = col >= 5 && col <= 7;
-    } else if (std::find(oddsGrid_.begin() + 1, oddsGrid_.end(), view) != oddsGrid_.end()) {
-        toggles = col >= 1;
-    } else if (view == pairGrid_[0] || view == pairGrid_[1]) {
-        toggles = col >= 3 && col < grid.Cols() - 1;
-    } else if (view == tripleGrid_[0] || view == tripleGrid_[1] || view == prizeGrid_[1]) {
-        toggles = col >= 3;
-    } else if (view == summaryGrid_[0]) {
-        toggles = col == 5 || col == 6;
-    }
-    if (toggles) {
-        grid.TogglePicked(row, col);
+        break;
+    case OddsViewer::CellClick::Pick:
         view->Refresh();
+        break;
+    case OddsViewer::CellClick::None:
+        break;
     }
 }
 
 void frmODDS::GridDoubleClicked(ui::GridView* view, int row, int col) {
-    Grid& grid = view->grid();
-    if (grid.DataRows() == 0 || row < 1) {
-        return;
-    }
-    if (view == oddsGrid_[0] && (col == 15 || col == 18)) {
+    switch (viewer_.DoubleClickCell(view->grid(), row, col)) {
+    case OddsViewer::CellDoubleClick::StaffPanel:
         RunLong([&] { panelsUi_->CardDoubleClicked(row, col); });
-        return;
-    }
-    if (view == summaryGrid_[0] || (view == oddsGrid_[0] && (col == 1 || col == 3))) {
-        const int h = std::atoi(grid.Text(row, view == summaryGrid_[0] ? 0 : 1).c_str());
-        viewer_.OneHorse(h);
+        break;
+    case OddsViewer::CellDoubleClick::HorseLists:
         leftTab_->setCurrentIndex(TabPopularity);
         rightTab_->setCurrentIndex(TabMulti);
         RefreshViews();
+        break;
+    case OddsViewer::CellDoubleClick::None:
+        break;
     }
-}
-
-void frmODDS::SetBetList(ListView* bets, std::function<void()> betsAdded) {
-    betList_ = bets;
-    betsAdded_ = std::move(betsAdded);
 }
 
 bool frmODDS::RunLong(const std::function<void()>& body) {
@@ -773,28 +731,19 @@ void frmODDS::SaveSettings() {
     for (size_t i = 0; i < viewer_.Modes().size(); ++i) {
         s.OddsMode[i] = static_cast<int16_t>(viewer_.Modes()[i]);
     }
-    std::optional<WindowGeometry> place;
-    if (!isMinimized() && !isMaximized() && !isFullScreen()) {
-        const double perPixel = 1440.0 / std::max(1, logicalDpiX());
-        const QRect r(pos(), size());
-        place = WindowGeometry{r.top() * perPixel, r.left() * perPixel, r.width() * perPixel,
-                               r.height() * perPixel};
-    }
     try {
-        SaveOddsViewerSettings(state_.IniPath, s, place);
+        SaveOddsViewerSettings(state_.IniPath, s, CaptureWindowGeometry(*this));
     } catch (const std::exception&) {
         // The settings file cannot be written: the window closes all the same.
     }
 }
 
-frmODDS* ShowOddsViewer(GlobalState& state, QWidget* mainWindow) {
+frmODDS* ShowOddsViewer(GlobalState& state, BetList& bets, QWidget* mainWindow) {
     auto* open =
         mainWindow ? mainWindow->findChild<frmODDS*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!open) {
         open = new frmODDS(state, {}, mainWindow);
-        if (auto* main = qobject_cast<MainWindow*>(mainWindow)) {
-            open->SetBetList(&main->betList(), [main] { main->RefreshViews(); });
-        }
+        open->SetBetList(&bets);
         open->setWindowFlag(Qt::Window, true);
     }
     open->show();

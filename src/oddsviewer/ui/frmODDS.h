@@ -28,6 +28,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace pw {
+class BetList;
 class ViewerPanelsUi;
 namespace ui {
 class GridView;
@@ -99,9 +100,9 @@ public:
     void ClickRaceNumber(int meeting, int index);
     // Redraws every grid, list and the status bar from the models.
     void RefreshViews();
-    // The bet list "買目追加" adds to (the main window's) and what shows it
-    // again after adding; without a list the button adds nothing.
-    void SetBetList(ListView* bets, std::function<void()> betsAdded);
+    // The bet list "買目追加" adds to; without a list the button adds
+    // nothing.
+    void SetBetList(BetList* bets) { bets_ = bets; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -186,12 +187,11 @@ private:
     QAction* watchAdd_ = nullptr;
     std::array<QMenu*, 6> matrixMenus_{};
     ViewerPanelsUi* panelsUi_ = nullptr;
-    ListView* betList_ = nullptr;
-    std::function<void()> betsAdded_;
+    BetList* bets_ = nullptr;
 };
 
-// Opens the odds viewer over the main window, or brings the open one to the
-// front; the window is destroyed when it closes.
-frmODDS* ShowOddsViewer(GlobalState& state, QWidget* mainWindow);
+// Opens the odds viewer over the main window, adding to the bet list, or
+// brings the open one to the front; the window is destroyed when it closes.
+frmODDS* ShowOddsViewer(GlobalState& state, BetList& bets, QWidget* mainWindow);
 
 } // namespace pw

@@ -3,18 +3,21 @@
 
 #include "shell/ui/MainWindow.h"
 
+#include "betting/BetList.h"
 #include "controls/Twips.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "jvlink/JvLink.h"
 #include "jvlink/JvLinkInfo.h"
+#include "jvlink/JvLinkStart.h"
 #include "prediction/MainWindowLayout.h"
 #include "prediction/Shell.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
 #include "shell/ui/StandInSettingsDialog.h"
+#include "shell/ui/WindowGeometryUi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,9 +69,11 @@ private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow(GlobalState& state, JvLink& jvLink, MainWindowHooks hooks, QWidget* parent)
+MainWindow::MainWindow(GlobalState& state, JvLink& jvLink, BetList& bets, MainWindowHooks hooks,
+                       QWidget* parent)
     : QMainWindow(parent), state_(state), jv_(jvLink), hooks_(std::move(hooks)),
-      progress_(std::make_unique<WindowProgress>(*this)), shell_(std::make_unique<WindowShell>(*this)) {
+      progress_(std::make_unique<WindowProgress>(*this)), shell_(std::make_unique<WindowShell>(*this)),
+      bets_(bets) {
     if (!hooks_.messages) {
         ownMessages_ = std::make_unique<MessageBoxes>(this, QString::fromStdString(MainWindowCaption()));
     }
@@ -93,9 +98,11 @@ MainWindow::MainWindow(GlobalState& state, JvLink& jvLink, MainWindowHooks hooks
     setStatusBar(status_);
     setMinimumSize(TwipsToPixels(MainMinWidth, logicalDpiX()), TwipsToPixels(MainMinHeight, logicalDpiY()));
     Connect();
+    betsWatch_ = bets_.Watch([this] { listViewBET_->Refresh(); });
 }
 
 MainWindow::~MainWindow() {
+    bets_.Unwatch(betsWatch_);
     // The widgets show models that are members of this window: they go first.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -127,7 +134,7 @@ Grid& MainWindow::predictionGrid() {
 
 void MainWindow::Start() {
     // L1, L2: the position of the last run and the output option.
-    ApplyGeometry(ReadMainPosition(state_.IniPath));
+    ApplyWindowGeometry(*this, ReadWindowGeometry(state_.IniPath, MainPositionKeys));
     textHtml_ = ReadTextHtml(state_.IniPath);
     option1_[static_cast<size_t>(textHtml_)]->setChecked(true);
     // L4, L5: JV-Link.
@@ -171,7 +178,7 @@ void MainWindow::Start() {
     }
 
     // Geometry of the last close, raised to the minimum size.
-    ApplyGeometry(ClampToMinimum(ReadMainGeometry(state_.IniPath)));
+    ApplyWindowGeometry(*this, ClampToMinimum(ReadWindowGeometry(state_.IniPath, MainGeometryKeys)));
 
     setWindowTitle(QString::fromStdString(MainWindowCaption()));
     downloadFrame_->setTitle(
@@ -200,7 +207,6 @@ void MainWindow::Start() {
     SetupRaceList(lists_.races);
     SetupPageDateList(pageDates_);
     SetupPageFileList(pageFiles_);
-    SetupBetList(bets_);
     LayoutRaceCardGrid(raceCardGrid());
     LayoutPairGrid(pairGrid());
     LayoutNewspaperGrid(newspaperGrid());
@@ -211,27 +217,8 @@ void MainWindow::Start() {
 }
 
 void MainWindow::InitJvLink() {
-    int r = 0;
-    bool failed = false;
-    try {
-        r = jv_.JVInit(SoftwareId);
-    } catch (const std::exception&) {
-        failed = true;
-    }
-    std::error_code ec;
-    std::string save = jv_.SavePath();
-    if (failed || save.empty() || !std::filesystem::is_directory(save + "/", ec)) {
-        RunJvLinkSettings();
-    }
-    try {
-        r = jv_.JVInit(SoftwareId);
-    } catch (const std::exception&) {
-        r = -1;
-    }
-    if (r != 0) {
-        messages().Show("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
-    }
-    jv_.JVClose();
+    StartJvLink(
+        jv_, [this] { return RunJvLinkSettings(); }, messages());
 }
 
 bool MainWindow::RunJvLinkSettings() {
@@ -278,29 +265,16 @@ void MainWindow::SetNewspaperTitle(const QString& title) {
     label1_->setText(title);
 }
 
-void MainWindow::ApplyGeometry(const WindowGeometry& g) {
-    double dpi = logicalDpiY();
-    move(TwipsToPixels(g.left, dpi), TwipsToPixels(g.top, dpi));
-    if (g.width > 0 && g.height > 0) {
-        resize(TwipsToPixels(g.width, dpi), TwipsToPixels(g.height, dpi));
-    }
-}
-
-WindowGeometry MainWindow::CurrentGeometry() const {
-    double dpi = logicalDpiY();
-    QPoint p = pos();
-    return {PixelsToTwips(p.y(), dpi), PixelsToTwips(p.x(), dpi), PixelsToTwips(width(), dpi),
-            PixelsToTwips(height(), dpi)};
-}
-
 void MainWindow::ExitProgram() {
     ShowHelp(1);
     ShutdownValues v;
     v.formTab = tabs_->currentIndex();
-    v.normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    WindowGeometry g = CurrentGeometry();
-    v.mainTop = g.top;
-    v.mainLeft = g.left;
+    const std::optional<WindowGeometry> g = CaptureWindowGeometry(*this);
+    v.normal = g.has_value();
+    if (g) {
+        v.mainTop = g->top;
+        v.mainLeft = g->left;
+    }
     v.chkNews = chkNews_->isChecked() ? 1 : 0;
     v.chkNews38 = chkNews38_->isChecked() ? 1 : 0;
     v.textHtml = textHtml_;
@@ -319,10 +293,9 @@ void MainWindow::ExitProgram() {
 }
 
 void MainWindow::CloseProgram() {
-    bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (normal) {
+    if (const std::optional<WindowGeometry> g = CaptureWindowGeometry(*this)) {
         try {
-            WriteMainGeometry(state_.IniPath, CurrentGeometry());
+            WriteWindowGeometry(state_.IniPath, MainGeometryKeys, *g);
         } catch (const std::exception& e) {
             messages().Show(e.what(), MessageIcon::Error);
         }

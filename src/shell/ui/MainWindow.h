@@ -45,6 +45,7 @@ class QToolBar;
 
 namespace pw {
 
+class BetList;
 class DownloadReport;
 class JvLink;
 class Shell;
@@ -94,7 +95,8 @@ struct MainWindowExtensions {
     std::function<std::optional<ShownRace>(const std::string& raceKey, bool eightRuns, Grid& grid,
                                            std::string& title)>
         newspaper;
-    // cmdTuika(kind): adds the bets of a kind for the race last shown.
+    // cmdTuika(kind): adds the bets of a kind for the race last shown to the
+    // bet list.
     std::function<void(int kind, const ShownRace& race)> addBets;
     // Bet tab: "保存", and "追加" (true) or "開く" (false).
     std::function<void()> saveBets;
@@ -108,7 +110,9 @@ struct MainWindowExtensions {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(GlobalState& state, JvLink& jvLink, MainWindowHooks hooks = {}, QWidget* parent = nullptr);
+    // bets: the bet list the bet tab shows; it outlives the window.
+    MainWindow(GlobalState& state, JvLink& jvLink, BetList& bets, MainWindowHooks hooks = {},
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainWindowExtensions& extensions() { return extensions_; }
@@ -159,7 +163,7 @@ public:
     Grid& predictionGrid();
     ListView& pageDates() { return pageDates_; }
     ListView& pageFiles() { return pageFiles_; }
-    ListView& betList() { return bets_; }
+    BetList& bets() { return bets_; }
     const ShownRace& shownRace() const { return shown_; }
     // The date of the first race after the meeting lists were last built
     // (today when there is none); bet files and the odds viewer use it.
@@ -197,8 +201,6 @@ private:
     QWidget* BuildHtmlTab();
     void Connect();
     void InitJvLink();
-    void ApplyGeometry(const WindowGeometry& geometry);
-    WindowGeometry CurrentGeometry() const;
 
     // Runs a command between LockUi off and on; a second command while one
     // runs is refused.
@@ -239,7 +241,8 @@ private:
     RaceListWindow lists_;
     ListView pageDates_;
     ListView pageFiles_;
-    ListView bets_;
+    BetList& bets_;
+    int betsWatch_ = 0;
     ShownRace shown_;
     std::chrono::year_month_day meetingDate_{};
     int textHtml_ = 0;

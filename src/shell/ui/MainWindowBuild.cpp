@@ -189,7 +189,7 @@ QWidget* MainWindow::BuildBetTab() {
     top->addWidget(label2_, 1);
     layout->addLayout(top);
     listViewBET_ = Named(new ListViewWidget(tab), "ListViewBET");
-    listViewBET_->SetList(bets_);
+    listViewBET_->SetList(bets_.Rows());
     layout->addWidget(listViewBET_, 1);
     return tab;
 }
@@ -381,7 +381,6 @@ void MainWindow::Connect() {
     auto tools1 = toolbar1_->actions();
     connect(tools1[0], &QAction::triggered, this, [this] {
         bets_.Clear();
-        listViewBET_->Refresh();
         progress().SetText(4, "");
     });
     connect(tools1[1], &QAction::triggered, this, [this] {

@@ -27,6 +27,7 @@ class BetTabTest : public QObject {
     std::unique_ptr<test::TempDir> home_;
     GlobalState state_;
     std::unique_ptr<JvLink> jv_;
+    std::unique_ptr<BetList> bets_;
     test::RecordedMessages messages_;
     std::unique_ptr<MainWindow> window_;
     BetTab* tab_ = nullptr;
@@ -50,8 +51,9 @@ private slots:
         hooks.open = [](const QUrl&) {};
         hooks.jvLinkSettings = [] { return false; };
         hooks.print = [](const QImage&, const QString&) {};
-        window_ = std::make_unique<MainWindow>(state_, *jv_, hooks);
-        tab_ = new BetTab(*window_,
+        bets_ = std::make_unique<BetList>(state_.AppSettings.Money);
+        window_ = std::make_unique<MainWindow>(state_, *jv_, *bets_, hooks);
+        tab_ = new BetTab(*window_, *bets_,
                           {[this](const QString&, const QStringList&) { return nextFile_; }, &messages_});
         window_->Start();
         messages_.shown.clear();
@@ -59,6 +61,7 @@ private slots:
 
     void cleanup() {
         window_.reset();
+        bets_.reset();
         jv_.reset();
     }
 
@@ -70,14 +73,14 @@ private slots:
         Tool("Toolbar1", 2)->trigger(); // 追加
         nextFile_ = QString::fromStdString(b);
         Tool("Toolbar1", 2)->trigger();
-        QCOMPARE(window_->betList().Count(), size_t(5));
+        QCOMPARE(bets_->Rows().Count(), size_t(5));
         QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   5枚     3,500円"));
         QCOMPARE(window_->statusBarWidget()->PanelText(1), QStringLiteral("開催"));
         Tool("Toolbar1", 3)->trigger(); // 開く
-        QCOMPARE(window_->betList().Count(), size_t(2));
+        QCOMPARE(bets_->Rows().Count(), size_t(2));
         nextFile_.clear(); // cancelled: totals refreshed, list kept
         Tool("Toolbar1", 2)->trigger();
-        QCOMPARE(window_->betList().Count(), size_t(2));
+        QCOMPARE(bets_->Rows().Count(), size_t(2));
         QCOMPARE(window_->statusBarWidget()->PanelText(5), QStringLiteral("   2枚     2,000円"));
         QVERIFY(messages_.shown.empty());
     }
@@ -88,11 +91,11 @@ private slots:
         test::WriteBytes(a, ToSjis("TK 11R U 1-2 500\rTK 11R U 3-19 500\rTK 11R T 7 100\r"));
         nextFile_ = QString::fromStdString(a);
         Tool("Toolbar1", 3)->trigger(); // 開く
-        QCOMPARE(window_->betList().Count(), size_t(2));
-        QCOMPARE(window_->betList().Text(0, 3), std::string("1"));
-        QCOMPARE(window_->betList().Text(0, 4), std::string("2"));
-        QCOMPARE(window_->betList().Text(1, 2), std::string("単勝"));
-        QCOMPARE(window_->betList().Text(1, 3), std::string("7"));
+        QCOMPARE(bets_->Rows().Count(), size_t(2));
+        QCOMPARE(bets_->Rows().Text(0, 3), std::string("1"));
+        QCOMPARE(bets_->Rows().Text(0, 4), std::string("2"));
+        QCOMPARE(bets_->Rows().Text(1, 2), std::string("単勝"));
+        QCOMPARE(bets_->Rows().Text(1, 3), std::string("7"));
         QCOMPARE(messages_.shown.size(), size_t(1));
         const std::string& m = messages_.shown[0];
         QVERIFY2(m.find(a) != std::string::npos, m.c_str());
@@ -117,14 +120,15 @@ private slots:
 
         // The largest stake is saved whole and reads back.
         window_->lists().meetings.Add("2024/05/26", {"東京"});
-        BetKaime(window_->betList(), messages_, state_.AppSettings.Money)
-            .Add("東京(日)", "11", "単勝", "7", "", "", "");
-        QCOMPARE(window_->betList().Text(0, 7), std::string("99999900"));
+        bets_->Add(messages_, [](BetKaime& kaime) {
+            return kaime.Add("東京(日)", "11", "単勝", "7", "", "", "") == BetKaime::Result::Added;
+        });
+        QCOMPARE(bets_->Rows().Text(0, 7), std::string("99999900"));
         Tool("Toolbar1", 1)->trigger(); // 保存
         nextFile_ = QString::fromStdString(state_.BetDir + "24052601.bet");
         Tool("Toolbar1", 3)->trigger(); // 開く
-        QCOMPARE(window_->betList().Count(), size_t(1));
-        QCOMPARE(window_->betList().Text(0, 7), std::string("99999900"));
+        QCOMPARE(bets_->Rows().Count(), size_t(1));
+        QCOMPARE(bets_->Rows().Text(0, 7), std::string("99999900"));
         QVERIFY(messages_.shown.empty());
     }
 
@@ -140,7 +144,7 @@ private slots:
         Tool("Toolbar1", 1)->trigger();
         QVERIFY(std::filesystem::exists(state_.BetDir + "24052501.bet"));
         Tool("Toolbar1", 0)->trigger(); // 新規
-        QVERIFY(window_->betList().Empty());
+        QVERIFY(bets_->Rows().Empty());
     }
 
     void addButtonsTakeTheSuggestionGrid() {
@@ -155,9 +159,9 @@ private slots:
         // Assigned as a string: GCC 12 misreads a literal assigned here as overlapping copies.
         state_.AppSettings.Money = std::string("3");
         window_->extensions().addBets(5, ShownRace{"中山", "09", "土"});
-        QCOMPARE(window_->betList().Count(), size_t(1));
-        QCOMPARE(window_->betList().Text(0, 0), std::string("中山(土)"));
-        QCOMPARE(window_->betList().Text(0, 7), std::string("300"));
+        QCOMPARE(bets_->Rows().Count(), size_t(1));
+        QCOMPARE(bets_->Rows().Text(0, 0), std::string("中山(土)"));
+        QCOMPARE(bets_->Rows().Text(0, 7), std::string("300"));
     }
 
     void toolBarButtonsOpenTheWindowsOnce() {

@@ -5,6 +5,7 @@
 // "買目追加" adding the picked cells to the bet list, the trio matrix with
 // and without an axis.
 
+#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -196,9 +197,11 @@ private slots:
 
     void addPickedBets() {
         auto w = Open();
-        ListView bets;
+        BetList list(state_.AppSettings.Money);
+        const ListView& bets = list.Rows();
         int added = 0;
-        w->SetBetList(&bets, [&added] { ++added; });
+        list.Watch([&added] { ++added; });
+        w->SetBetList(&list);
         PickRace(*w);
         auto* left = Child<QTabWidget>(*w, "LeftTab");
         auto* right = Child<QTabWidget>(*w, "RightTab");

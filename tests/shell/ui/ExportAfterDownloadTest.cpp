@@ -2,6 +2,7 @@
 // names (Option/exportSqlite); other commands and a window without the key
 // export nothing, and a failed export is reported.
 
+#include "betting/BetList.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "export/SqliteDatabase.h"
 #include "jvlink/SourceJvLink.h"
@@ -44,7 +45,8 @@ struct Window {
         hooks.messages = &messages;
         hooks.exit = [](int) {};
         hooks.jvLinkSettings = [] { return false; };
-        window = std::make_unique<MainWindow>(state, *jv, hooks);
+        bets = std::make_unique<BetList>(state.AppSettings.Money);
+        window = std::make_unique<MainWindow>(state, *jv, *bets, hooks);
         window->Start();
     }
     QString Panel4() const { return window->statusBarWidget()->PanelText(4); }
@@ -52,6 +54,7 @@ struct Window {
     test::TempDir dir;
     GlobalState state;
     std::unique_ptr<JvLink> jv;
+    std::unique_ptr<BetList> bets;
     TestMessages messages;
     std::unique_ptr<MainWindow> window;
 };

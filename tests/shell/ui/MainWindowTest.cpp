@@ -4,6 +4,7 @@
 // shutdown, and one program per home folder.
 
 #include "shell/ui/MainWindow.h"
+#include "betting/BetList.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -72,7 +73,8 @@ struct Program {
             return false;
         };
         hooks.print = [this](const QImage&, const QString&) { ++printed; };
-        window = std::make_unique<MainWindow>(state, *jv, hooks);
+        bets = std::make_unique<BetList>(state.AppSettings.Money);
+        window = std::make_unique<MainWindow>(state, *jv, *bets, hooks);
         window->Start();
     }
     std::string Ini(const char* section, const char* key) const {
@@ -85,6 +87,7 @@ struct Program {
     test::TempDir dir;
     GlobalState state;
     std::unique_ptr<JvLink> jv;
+    std::unique_ptr<BetList> bets;
     TestMessages messages;
     std::unique_ptr<MainWindow> window;
     std::optional<int> exitCode;

@@ -4,6 +4,7 @@
 // rows show every line of their cells.
 
 #include "views/ui/NewspaperView.h"
+#include "betting/BetList.h"
 #include "controls/ui/CellText.h"
 #include "controls/ui/GridView.h"
 #include "driving/WindowDriving.h"
@@ -56,7 +57,8 @@ private slots:
             printed_.push_back(picture);
             titles_.push_back(title);
         };
-        window_ = std::make_unique<MainWindow>(state_, *jvLink_, hooks);
+        bets_ = std::make_unique<BetList>(state_.AppSettings.Money);
+        window_ = std::make_unique<MainWindow>(state_, *jvLink_, *bets_, hooks);
         ui::InstallNewspaperView(*window_);
         window_->Start();
         window_->resize(1280, 860);
@@ -142,6 +144,7 @@ private:
     std::string home_;
     GlobalState state_;
     std::unique_ptr<JvLink> jvLink_;
+    std::unique_ptr<BetList> bets_;
     QuietMessages messages_;
     std::unique_ptr<MainWindow> window_;
     std::vector<QImage> printed_;
