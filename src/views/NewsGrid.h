@@ -16,7 +16,7 @@ namespace pw {
 // Newspaper columns.
 inline constexpr int kNewsCols = 14;
 inline constexpr int kNewsRowHeight = 1330;     // twips, a runner row
-inline constexpr double kCompactListPoints = 8; // the compact list of past runs 3 to 8
+inline constexpr double kCompactListPoints = 7; // the compact list of past runs 3 to 8
 inline constexpr int kNewsHeaderHeight = 1200;  // twips, row 0
 inline constexpr int kSeparatorHeight = 40;     // twips, between brackets
 inline constexpr Colour kSeparatorColour = Colour::FromRgb(0x0F, 0x0F, 0x0F);

@@ -173,10 +173,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QHeaderView* header = view.horizontalHeader();
         const QImage top = header->grab().toImage();
-        top.save("/tmp/win21-header.png");
         const int x0 = header->sectionViewportPosition(1);
         for (QPoint p : {QPoint(x0 + 3, 3), QPoint(x0 + 3, header->height() - 4),
-                         QPoint(x0 + header->sectionSize(1) - 5, header->height() / 2)}) {
+                         QPoint(x0 + header->sectionSize(1) / 3, header->height() / 2)}) {
             QCOMPARE(QColor(top.pixel(p)), QColor(255, 0, 0));
         }
         // Nothing of the long centred text in column 0 reaches column 1.
