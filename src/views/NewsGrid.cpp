@@ -139,7 +139,9 @@ void FillRow(Grid& grid, int row, const HorseEntry& e, bool filliesRace, const J
     grid.SetText(row, 2, e.nameBlock);
     const int sexPicture = e.sex == "牡" ? 1 : e.sex == "牝" ? 2 : e.sex == "セ" ? 3 : 0;
     if (sexPicture > 0) {
-        grid.SetPicture(row, 2, pictures.Sex(sexPicture), Alignment::RightTop);
+        // At the top left, in the spaces that start the sire line: the odds
+        // at the line's end stay readable.
+        grid.SetPicture(row, 2, pictures.Sex(sexPicture), Alignment::LeftTop);
     }
 
     grid.SetText(row, 4, e.riderBlock);
@@ -195,6 +197,8 @@ void FillRow(Grid& grid, int row, const HorseEntry& e, bool filliesRace, const J
         const int col = 2 * i + 7;
         if (pastMode == 1 && i == 3) {
             grid.SetText(row, col, run.cell);
+            // The compact list's seven lines fit the runner row at this size.
+            grid.SetFontSize(row, col, kCompactListPoints);
         } else {
             const int p = static_cast<int>(Val(run.chakuKakutei));
             if (p != 0 && p != 29) {

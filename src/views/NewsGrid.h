@@ -15,9 +15,10 @@ namespace pw {
 
 // Newspaper columns.
 inline constexpr int kNewsCols = 14;
-inline constexpr int kNewsRowHeight = 1330;    // twips, a runner row
-inline constexpr int kNewsHeaderHeight = 1200; // twips, row 0
-inline constexpr int kSeparatorHeight = 40;    // twips, between brackets
+inline constexpr int kNewsRowHeight = 1330;     // twips, a runner row
+inline constexpr double kCompactListPoints = 7; // the compact list of past runs 3 to 8
+inline constexpr int kNewsHeaderHeight = 1200;  // twips, row 0
+inline constexpr int kSeparatorHeight = 40;     // twips, between brackets
 inline constexpr Colour kSeparatorColour = Colour::FromRgb(0x0F, 0x0F, 0x0F);
 
 // Empties the grid to one header row (not fixed) of cols columns with the

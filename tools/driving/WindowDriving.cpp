@@ -1,6 +1,6 @@
 #include "driving/WindowDriving.h"
 
-#include "controls/ui/GridPicture.h"
+#include "controls/ui/GridView.h"
 #include "jvlink/RaceLists.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
@@ -57,8 +57,12 @@ bool PrintNewspaperPdf(MainWindow& window, const QString& path) {
     printer.setOutputFileName(path);
     auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
     MessageBoxes messages(&window);
-    return PrintGrid(printer, GridPicture(window.newspaperGrid()), label ? label->text() : QString(),
-                     messages);
+    auto* grid = window.findChild<ui::GridView*>(QStringLiteral("MSFlexGrid3"));
+    if (!grid) {
+        return false;
+    }
+    grid->ScrollToStart();
+    return PrintGrid(printer, grid->Picture(), label ? label->text() : QString(), messages);
 }
 
 void ClickItem(QListWidget* list, int row) {

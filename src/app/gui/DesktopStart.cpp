@@ -9,6 +9,7 @@
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ProgramLook.h"
 #include "views/ui/NewspaperView.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ private:
 int RunDesktop(std::string home, const std::function<int(MainWindow& window, int startErrors)>& run) {
     QApplication::setApplicationName(QStringLiteral("Pursewright"));
     QApplication::setApplicationVersion(QString::fromUtf8(VersionText.data()));
+    InstallProgramLook();
     if (home.empty()) {
         home = DefaultHome();
     }

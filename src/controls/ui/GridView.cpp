@@ -2,6 +2,7 @@
 
 #include "controls/Twips.h"
 #include "controls/ui/CellText.h"
+#include "controls/ui/GridPicture.h"
 #include "text/FileIO.h"
 
 #include <QHeaderView>
@@ -12,11 +13,47 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace pw::ui {
 namespace {
 
-// Paints a cell as a grid does: background, picture at its alignment, text
-// lines at the cell's alignment, and a frame around the current cell in the
+// Paints a cell as a grid does, inside its own rectangle only: background,
+// picture at its alignment and text lines at the cell's alignment, from the
+// item data of the cell (role -> value).
+template <typename Data> void PaintCell(QPainter& painter, const QRect& r, const Data& data) {
+    painter.save();
+    painter.setClipRect(r);
+    painter.fillRect(r, data(Qt::BackgroundRole).template value<QBrush>());
+    QString path = data(GridModel::PicturePathRole).toString();
+    if (!path.isEmpty()) {
+        QPixmap pixmap;
+        if (!QPixmapCache::find(path, &pixmap)) {
+            // Read as a regular file only: a FIFO in its place never blocks the window.
+            auto bytes = ReadFileBytes(path.toStdString());
+            if (bytes && pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                             static_cast<uint>(bytes->size()))) {
+                QPixmapCache::insert(path, pixmap);
+            }
+        }
+        if (!pixmap.isNull()) {
+            auto align = data(GridModel::PictureAlignmentRole).template value<Qt::Alignment>();
+            QSize size = pixmap.size().boundedTo(r.size());
+            QRect target = QStyle::alignedRect(Qt::LeftToRight, align, size, r);
+            painter.drawPixmap(target, pixmap);
+        }
+    }
+    QString text = data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        painter.setFont(data(Qt::FontRole).template value<QFont>());
+        painter.setPen(data(Qt::ForegroundRole).template value<QBrush>().color());
+        auto align = data(Qt::TextAlignmentRole).template value<Qt::Alignment>();
+        DrawCellText(painter, r.adjusted(2, 1, -2, -1), align, text);
+    }
+    painter.restore();
+}
+
+// Paints the cells of a grid, and a frame around the current cell in the
 // grid's selection colour.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -24,50 +61,52 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        painter->save();
-        QRect r = option.rect;
-        painter->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
-        QString path = index.data(GridModel::PicturePathRole).toString();
-        if (!path.isEmpty()) {
-            QPixmap pixmap;
-            if (!QPixmapCache::find(path, &pixmap)) {
-                // Read as a regular file only: a FIFO in its place never blocks the window.
-                auto bytes = ReadFileBytes(path.toStdString());
-                if (bytes && pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                                 static_cast<uint>(bytes->size()))) {
-                    QPixmapCache::insert(path, pixmap);
-                }
-            }
-            if (!pixmap.isNull()) {
-                auto align = index.data(GridModel::PictureAlignmentRole).value<Qt::Alignment>();
-                QSize size = pixmap.size().boundedTo(r.size());
-                QRect target = QStyle::alignedRect(Qt::LeftToRight, align, size, r);
-                painter->drawPixmap(target, pixmap);
-            }
-        }
-        QString text = index.data(Qt::DisplayRole).toString();
-        if (!text.isEmpty()) {
-            painter->setFont(index.data(Qt::FontRole).value<QFont>());
-            painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-            auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-            DrawCellText(*painter, r.adjusted(2, 1, -2, -1), align, text);
-        }
+        const QRect r = option.rect;
+        PaintCell(*painter, r, [&index](int role) { return index.data(role); });
         if (option.state & QStyle::State_HasFocus || view_.currentIndex() == index) {
+            painter->save();
             QPen pen(ToQt(view_.grid().SelectionColour()));
             pen.setWidth(2);
             painter->setPen(pen);
             painter->drawRect(r.adjusted(1, 1, -1, -1));
+            painter->restore();
         }
-        painter->restore();
     }
 
 private:
     GridView& view_;
 };
 
+// The header row drawn as the grid's fixed cells: each cell's own colours,
+// font, picture and alignment (no style gradient), with the fixed cells'
+// grid lines at its right and bottom.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        if (!rect.isValid()) {
+            return;
+        }
+        QAbstractItemModel* m = model();
+        PaintCell(*painter, rect,
+                  [m, section](int role) { return m->headerData(section, Qt::Horizontal, role); });
+        painter->save();
+        painter->setPen(kFixedLine);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+
+private:
+    static inline const QColor kFixedLine{0x80, 0x80, 0x80};
+};
+
 } // namespace
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new GridHeader(this));
     model_.SetGrid(grid_);
     setModel(&model_);
     setItemDelegate(new GridDelegate(*this));
@@ -75,6 +114,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab goes on to the window's next control; the arrow keys walk the cells.
+    setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -175,6 +216,29 @@ void GridView::ScrollToStart() {
     if (model_.rowCount() > 0 && model_.columnCount() > 0) {
         setCurrentIndex(model_.index(0, 0));
     }
+}
+
+QImage GridView::Picture() const {
+    const QImage whole = GridPicture(*grid_);
+    QSize area;
+    if (isVisible()) {
+        const int header = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+        area = QSize(viewport()->width(), header + viewport()->height());
+    } else {
+        // On a tab page not shown: the area the page is given when shown.
+        for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (w->isVisible()) {
+                area = w->size();
+                break;
+            }
+        }
+    }
+    const int width = static_cast<int>(Twips(area.width()) / TwipsPerPixel);
+    const int height = static_cast<int>(Twips(area.height()) / TwipsPerPixel);
+    if (width <= 0 || height <= 0) {
+        return whole;
+    }
+    return whole.copy(0, 0, std::min(width, whole.width()), std::min(height, whole.height()));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "controls/Grid.h"
 #include "controls/ui/GridModel.h"
 
+#include <QImage>
 #include <QTableView>
 
 namespace pw::ui {
@@ -35,6 +36,11 @@ public:
     void SetRowsResizable(bool on);
     // Scrolls to the first row and column.
     void ScrollToStart();
+    // The grid's picture as the printing commands print it (GridPicture):
+    // the cells from the first row and column that the widget's area holds
+    // (header included), cut to the grid's own cells; on a tab page not
+    // shown, the area of the page; the whole grid while no window is shown.
+    QImage Picture() const;
 
     // Twips in pixels of this widget's screen, and back.
     int Pixels(double twips) const;

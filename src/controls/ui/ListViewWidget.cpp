@@ -4,8 +4,11 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace pw::ui {
@@ -76,10 +79,37 @@ void ListViewWidget::Sort(int column, SortOrder order, SortKind kind) {
     SyncSelection();
 }
 
+void ListViewWidget::SetFitColumnsToTexts(bool on) {
+    fitColumns_ = on;
+    ApplyColumns();
+}
+
 void ListViewWidget::ApplyColumns() {
     for (int c = 0; c < list_->ColumnCount(); ++c) {
-        header()->resizeSection(c, Pixels(list_->Column(c).width));
+        int width = Pixels(list_->Column(c).width);
+        if (fitColumns_) {
+            width = std::max(width, TextWidth(c));
+        }
+        header()->resizeSection(c, width);
     }
+}
+
+int ListViewWidget::TextWidth(int column) const {
+    // The item's margins and the focus frame, as the style draws a row.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const QFontMetrics items(font());
+    int widest = 0;
+    for (size_t row = 0; row < list_->Count(); ++row) {
+        widest = std::max(
+            widest, items.horizontalAdvance(model_.index(static_cast<int>(row), column).data().toString()));
+    }
+    if (column == 0 && list_->CheckBoxes()) {
+        widest += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) +
+                  style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
+    }
+    const QFontMetrics caption(header()->font());
+    const int captionWidth = caption.horizontalAdvance(model_.headerData(column, Qt::Horizontal).toString());
+    return std::max(widest, captionWidth) + margin;
 }
 
 void ListViewWidget::SyncSelection() {
@@ -148,6 +178,50 @@ void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     list_->Select(static_cast<size_t>(index.row()));
     emit itemDoubleClicked(index.row());
+}
+
+void ListViewWidget::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current.isValid()) {
+            list_->Select(static_cast<size_t>(current.row()));
+            emit itemDoubleClicked(current.row());
+        }
+        event->accept();
+        return;
+    case Qt::Key_Space:
+        if (list_->CheckBoxes() && current.isValid()) {
+            ToggleSelectedChecks();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTreeView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (keyMoveClicks_ && now.isValid() && now.row() != current.row()) {
+        list_->Select(static_cast<size_t>(now.row()));
+        emit itemClicked(now.row());
+    }
+}
+
+void ListViewWidget::ToggleSelectedChecks() {
+    const int current = currentIndex().row();
+    const bool on = !list_->Checked(static_cast<size_t>(current));
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    if (!rows.contains(current)) {
+        rows << current;
+    }
+    for (int row : rows) {
+        SetCheck(row, on);
+    }
 }
 
 void ListViewWidget::SetCheck(int row, bool on) {

@@ -17,6 +17,7 @@
 #include "text/TwoDigits.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -210,8 +211,12 @@ void frmODDS::BuildMenus() {
         QMenu* menu = bar->addMenu(QString::fromUtf8(kMatrixMenus[i].caption));
         matrixMenus_[static_cast<size_t>(i)] = menu;
         const QStringList items = MatrixItems(i);
+        // The mode shown carries the check mark.
+        auto* modes = new QActionGroup(menu);
         for (int mode = 0; mode < items.size(); ++mode) {
-            connect(menu->addAction(items[mode]), &QAction::triggered, this, [this, i, mode] {
+            QAction* item = modes->addAction(menu->addAction(items[mode]));
+            item->setCheckable(true);
+            connect(item, &QAction::triggered, this, [this, i, mode] {
                 viewer_.SetMatrixMode(i, mode);
                 state_.AppSettings.OddsMode[static_cast<size_t>(i)] = static_cast<int16_t>(mode);
                 rightTab_->setCurrentIndex(i == 0 ? TabCard : i);
@@ -312,9 +317,11 @@ QWidget* frmODDS::BuildLeftSide() {
     listView1_ = new ui::ListViewWidget(leftTab_);
     listView1_->setObjectName(QStringLiteral("ListView1"));
     listView1_->SetList(lists_.meetings);
+    listView1_->SetKeyMoveClicks(true);
     listView2_ = new ui::ListViewWidget(leftTab_);
     listView2_->setObjectName(QStringLiteral("ListView2"));
     listView2_->SetList(lists_.races);
+    listView2_->SetFitColumnsToTexts(true);
     for (int i = 0; i < 3; ++i) {
         summaryGrid_[static_cast<size_t>(i)] = NewGrid(g.SummaryGrid[static_cast<size_t>(i)], leftTab_);
         summaryGrid_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("SummaryGrid%1").arg(i));
@@ -512,6 +519,12 @@ void frmODDS::Connect() {
 
 void frmODDS::LoadSequence() {
     viewer_.Modes() = LoadViewerStartSettings(state_.IniPath, state_.AppSettings);
+    for (size_t i = 0; i < viewer_.Modes().size(); ++i) {
+        const QList<QAction*> items = matrixMenus_[i]->actions();
+        if (viewer_.Modes()[i] < items.size()) {
+            items[viewer_.Modes()[i]]->setChecked(true);
+        }
+    }
     const AppSettings& s = state_.AppSettings;
     const WindowGeometry place = ReadWindowGeometry(state_.IniPath, OddsViewerGeometryKeys);
     if (place.HasSize()) {

@@ -1,7 +1,6 @@
 // The odds viewer's commands that reach beyond its grids: the download of
 // the race's latest odds, printing, and the newspaper and pedigree views.
 
-#include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
 #include "export/ExportSetting.h"
 #include "jvlink/DownloadReport.h"
@@ -92,7 +91,7 @@ void frmODDS::PrintPicture(ui::GridView* view, const QString& title) {
         return;
     }
     view->ScrollToStart();
-    const QImage picture = GridPicture(view->grid());
+    const QImage picture = view->Picture();
     if (hooks_.print) {
         hooks_.print(picture, title);
     } else {

@@ -199,10 +199,12 @@ QWidget* MainWindow::BuildRaceTab() {
     listView1_ = Named(new ListViewWidget(left), "ListView1");
     listView1_->SetList(lists_.meetings);
     listView1_->setMaximumHeight(130);
+    listView1_->SetKeyMoveClicks(true);
     leftLayout->addWidget(listView1_);
     listView2_ = Named(new ListViewWidget(left), "ListView2");
     listView2_->SetList(lists_.races);
     listView2_->SetToggleCheckOnClick(true);
+    listView2_->SetFitColumnsToTexts(true);
     listView2_->viewport()->setMouseTracking(true);
     listView2_->viewport()->installEventFilter(this);
     leftLayout->addWidget(listView2_, 1);

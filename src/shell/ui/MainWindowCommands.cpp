@@ -1,7 +1,6 @@
 // The main window's commands: downloads, lists, race card, predictions,
 // pages and the clearing of the store.
 
-#include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
@@ -199,7 +198,7 @@ void MainWindow::OddsAndMining() {
 
 void MainWindow::PrintNewspaper() {
     grid3_->ScrollToStart();
-    QImage picture = GridPicture(newspaperGrid());
+    QImage picture = grid3_->Picture();
     if (hooks_.print) {
         hooks_.print(picture, label1_->text());
     } else {

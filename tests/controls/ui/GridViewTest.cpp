@@ -3,6 +3,8 @@
 // row and column, check boxes and sorting.
 
 #include "controls/ui/GridView.h"
+#include "controls/ui/CellText.h"
+#include "controls/ui/GridPicture.h"
 #include "controls/ui/ListViewWidget.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "support/TestSupport.h"
@@ -10,8 +12,11 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace pw;
 using namespace pw::ui;
@@ -172,6 +177,191 @@ private slots:
         list.Clear();
         w.Refresh();
         QCOMPARE(w.model()->rowCount(), 0);
+    }
+
+    // The keyboard on a grid: the arrows walk the cells, Tab goes on to the
+    // window's next control.
+    void tabLeavesTheGrid() {
+        QWidget window;
+        auto* view = new GridView(&window);
+        auto* next = new QPushButton(QStringLiteral("次"), &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(view);
+        layout->addWidget(next);
+        view->grid().Resize(4, 4);
+        view->Refresh();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        view->setFocus();
+        view->setCurrentIndex(view->model().index(0, 0));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->currentIndex().column(), 1);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+        QCOMPARE(view->currentIndex().column(), 1);
+    }
+
+    // Header cells show the grid's colours exactly (no style shading), and
+    // a cell's text never paints into its neighbour.
+    void headerColoursAreExactAndCellsClipTheirText() {
+        GridView view;
+        Grid& g = view.grid();
+        g.Resize(2, 3);
+        g.SetColWidth(0, 900);
+        g.SetColWidth(1, 900);
+        g.SetColWidth(2, 900);
+        g.SetBackColour(0, 1, Colours::Red);
+        g.SetText(0, 1, "5");
+        g.SetCellAlignment(1, 0, Alignment::CentreCentre);
+        g.SetText(1, 0, "0-0-0-0右0-0-0-0 0-0-0-0");
+        view.Refresh();
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QHeaderView* header = view.horizontalHeader();
+        const QImage top = header->grab().toImage();
+        const int x0 = header->sectionViewportPosition(1);
+        for (QPoint p : {QPoint(x0 + 3, 3), QPoint(x0 + 3, header->height() - 4),
+                         QPoint(x0 + header->sectionSize(1) / 3, header->height() / 2)}) {
+            QCOMPARE(QColor(top.pixel(p)), QColor(255, 0, 0));
+        }
+        // Nothing of the long centred text in column 0 reaches column 1.
+        const QImage cells = view.viewport()->grab().toImage();
+        const QRect right = view.visualRect(view.model().index(0, 1));
+        int ink = 0;
+        for (int y = right.top() + 2; y < right.bottom() - 1; ++y) {
+            for (int x = right.left() + 2; x < right.right() - 1; ++x) {
+                ink += QColor(cells.pixel(x, y)).lightness() < 160 ? 1 : 0;
+            }
+        }
+        QCOMPARE(ink, 0);
+    }
+
+    // The printed picture is what the grid's area shows from the first row
+    // and column, never more than the grid's own cells.
+    void pictureIsTheShownArea() {
+        GridView view;
+        Grid& g = view.grid();
+        g.Resize(30, 8);
+        for (int c = 0; c < 8; ++c) {
+            g.SetColWidth(c, 1500);
+        }
+        view.Refresh();
+        view.resize(500, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.ScrollToStart();
+        const QImage shown = view.Picture();
+        const int header = view.horizontalHeader()->height();
+        QVERIFY(std::abs(shown.width() - static_cast<int>(view.Twips(view.viewport()->width()) / 15)) <= 1);
+        QVERIFY(std::abs(shown.height() -
+                         static_cast<int>(view.Twips(header + view.viewport()->height()) / 15)) <= 1);
+        QVERIFY(shown.width() < GridPicture(g).width());
+        QVERIFY(shown.height() < GridPicture(g).height());
+
+        g.Resize(3, 2);
+        view.Refresh();
+        QCOMPARE(view.Picture().size(), GridPicture(g).size());
+    }
+
+    // A word a little too wide for a narrow column (a scratched runner's
+    // "出走取消" in a 480-twip column) stays on one line inside its cell.
+    void aNarrowColumnKeepsAWordOnOneLine() {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(GridCellFont(Grid(1, 1), 0, 0));
+        const QRect cell(14, 0, 32, 40);
+        painter.setClipRect(cell);
+        DrawCellText(painter, cell.adjusted(2, 1, -2, -1), Qt::AlignCenter, QStringLiteral("出走取消"));
+        painter.end();
+        auto inkIn = [&](int x0, int x1, int y0, int y1) {
+            int ink = 0;
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    ink += QColor(image.pixel(x, y)).lightness() < 128 ? 1 : 0;
+                }
+            }
+            return ink;
+        };
+        // One line in the middle band: no ink above or below it, and its
+        // characters spread over the cell's whole width.
+        const int line = QFontMetrics(GridCellFont(Grid(1, 1), 0, 0)).height();
+        const int top = (40 - line) / 2 - 1;
+        QCOMPARE(inkIn(0, 60, 0, top), 0);
+        QCOMPARE(inkIn(0, 60, top + line + 2, 40), 0);
+        QVERIFY(inkIn(16, 24, 0, 40) > 0);
+        QVERIFY(inkIn(36, 44, 0, 40) > 0);
+    }
+
+    // The keyboard on a list: Up/Down act as clicks when asked for, Space
+    // toggles the check boxes of the selected rows, Enter is a double click.
+    void listKeys() {
+        ListViewWidget w;
+        ListView& list = w.list();
+        list.AddColumn("馬場", 800);
+        list.SetCheckBoxes(true);
+        for (const char* track : {"東京", "中山", "京都", "阪神"}) {
+            list.Add(track, {});
+        }
+        w.Refresh();
+        w.SetToggleCheckOnClick(true);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setFocus();
+        QSignalSpy clicks(&w, &ListViewWidget::itemClicked);
+        QSignalSpy doubles(&w, &ListViewWidget::itemDoubleClicked);
+        QSignalSpy checks(&w, &ListViewWidget::checksChanged);
+        list.Select(0);
+        w.Refresh();
+        QTest::keyClick(&w, Qt::Key_Down);
+        QCOMPARE(list.Selected().value(), size_t{1});
+        QCOMPARE(clicks.count(), 0); // not asked for
+        w.SetKeyMoveClicks(true);
+        QTest::keyClick(&w, Qt::Key_Down);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks[0][0].toInt(), 2);
+        QTest::keyClick(&w, Qt::Key_Up);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(clicks[1][0].toInt(), 1);
+        QVERIFY(!list.Checked(1) && !list.Checked(2)); // moving checks nothing
+
+        QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier); // rows 1 and 2 selected
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(list.Checked(1) && list.Checked(2));
+        QVERIFY(!list.Checked(0) && !list.Checked(3));
+        QVERIFY(checks.count() > 0);
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(!list.Checked(1) && !list.Checked(2));
+
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles[0][0].toInt(), 2);
+        QTest::keyClick(&w, Qt::Key_Enter);
+        QCOMPARE(doubles.count(), 2);
+    }
+
+    // Columns asked to fit show their widest text and caption whole.
+    void columnsFitTheirTexts() {
+        ListViewWidget w;
+        ListView& list = w.list();
+        list.AddColumn("馬場", 600);
+        list.AddColumn("開催日", 1200);
+        list.AddColumn("ファイル", 1500);
+        list.AddColumn("Ｒ", 800);
+        list.SetCheckBoxes(true);
+        list.Add("中山", {"2026/12/12", "202612120601", "01"});
+        w.Refresh();
+        QCOMPARE(w.header()->sectionSize(0), w.Pixels(600));
+        w.SetFitColumnsToTexts(true);
+        const QFontMetrics fm(w.font());
+        for (int c = 0; c < 3; ++c) {
+            const QString text = w.model()->index(0, c).data().toString();
+            QVERIFY2(w.header()->sectionSize(c) > fm.horizontalAdvance(text) + (c == 0 ? 16 : 0),
+                     qPrintable(text));
+        }
+        QCOMPARE(w.header()->sectionSize(3), w.Pixels(800)); // wide enough as designed
     }
 
     void statusBarShowsPanels() {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -241,6 +242,58 @@ private slots:
         QVERIFY2(printed_.contains(QStringLiteral("中山 11R")), qPrintable(printed_));
         QVERIFY(!printed_.contains(QStringLiteral("プリントは用紙Ａ４使用します")));
         QCOMPARE(Child<QLabel>(*w, label.toUtf8().constData())->text(), printed_);
+    }
+
+    // The matrix menus show the mode of each matrix with a check mark, from
+    // the start (saved modes) and after a choice.
+    void matrixMenusCheckTheModeShown() {
+        auto w = Open();
+        auto checkedItem = [&w](const QString& menu) {
+            QString checked;
+            int count = 0;
+            for (QAction* top : w->menuBar()->actions()) {
+                if (top->text() == menu && top->menu()) {
+                    for (QAction* a : top->menu()->actions()) {
+                        if (a->isCheckable() && a->isChecked()) {
+                            checked = a->text();
+                            ++count;
+                        }
+                    }
+                }
+            }
+            return count == 1 ? checked : QStringLiteral("%1 checked").arg(count);
+        };
+        const QStringList quinella = {"標準",      "馬番×単勝", "馬番×馬連", "単勝×馬連",
+                                      "馬連×単勝", "単勝×単勝", "馬連×馬連"};
+        QCOMPARE(checkedItem(QStringLiteral("馬連(&U)")), quinella[w->viewer().Modes()[1]]);
+        PickRace(*w);
+        TriggerMenu(*w, QStringLiteral("馬連(&U)"), QStringLiteral("単勝×馬連"));
+        QCOMPARE(checkedItem(QStringLiteral("馬連(&U)")), QStringLiteral("単勝×馬連"));
+        TriggerMenu(*w, QStringLiteral("枠連(&Z)"), QStringLiteral("枠番×人気"));
+        QCOMPARE(checkedItem(QStringLiteral("枠連(&Z)")), QStringLiteral("枠番×人気"));
+        QCOMPARE(checkedItem(QStringLiteral("馬連(&U)")), QStringLiteral("単勝×馬連"));
+        w->close();
+        auto again = Open();
+        w = std::move(again);
+        QCOMPARE(checkedItem(QStringLiteral("馬連(&U)")), QStringLiteral("単勝×馬連"));
+        QCOMPARE(checkedItem(QStringLiteral("枠連(&Z)")), QStringLiteral("枠番×人気"));
+        TriggerMenu(*w, QStringLiteral("馬連(&U)"), QStringLiteral("標準"));
+        TriggerMenu(*w, QStringLiteral("枠連(&Z)"), QStringLiteral("標準"));
+        w->close();
+    }
+
+    // Before any race is loaded the grids show their column captions.
+    void gridsShowTheirCaptionsBeforeARace() {
+        auto w = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const char* name : {"SummaryGrid0", "SummaryGrid1", "SummaryGrid2", "OddsGrid0", "PairGrid0",
+                                 "TripleGrid0", "PrizeGrid0", "PrizeGrid1", "BetGrid"}) {
+            auto* view = Child<GridView>(*w, name);
+            QVERIFY2(view->horizontalHeader()->isVisibleTo(view), name);
+            QVERIFY2(view->horizontalHeader()->height() > 10, name);
+            QVERIFY2(!view->model().headerData(0, Qt::Horizontal).toString().isEmpty(), name);
+            QVERIFY2(view->horizontalHeader()->sectionSize(0) > 10, name);
+        }
     }
 
     void downloadFetchesTheRacesOdds() {

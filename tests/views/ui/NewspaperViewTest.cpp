@@ -5,8 +5,11 @@
 
 #include "views/ui/NewspaperView.h"
 #include "betting/BetList.h"
+#include "controls/Twips.h"
 #include "controls/ui/CellText.h"
+#include "controls/ui/GridPicture.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/ListViewWidget.h"
 #include "driving/WindowDriving.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -109,6 +113,63 @@ private slots:
         const QString pdf = QString::fromStdString((tmp_.path() / "newspaper.pdf").string());
         QVERIFY(PrintNewspaperPdf(w, pdf));
         QVERIFY(QFileInfo(pdf).size() > 10000);
+    }
+
+    // The sex mark sits in the blank start of the sire line, clear of the
+    // odds at its end; the compact list's seven lines fit a runner row.
+    void nameBlockAndCompactListFitTheirCells() {
+        MainWindow& w = *window_;
+        const int row = FullestRace(w, RaceDay::Last);
+        ShowNewspaperOfRow(w, row, true);
+        const Grid& news = w.newspaperGrid();
+        int compact = 0;
+        for (int r = 1; r < news.Rows(); ++r) {
+            if (news.Text(r, 0).empty()) {
+                continue; // bracket separator
+            }
+            QVERIFY(!news.Picture(r, 2).empty());
+            QCOMPARE(news.Cell(r, 2).pictureAlignment, Alignment::LeftTop);
+            // The picture (16 pixels) covers only spaces of the first line.
+            const QFont font = GridCellFont(news, r, 2);
+            const QString first = GridCellText(news, r, 2).section(QLatin1Char('\n'), 0, 0);
+            const int blank =
+                static_cast<int>(first.size() - QString(first).remove(QRegularExpression("^ +")).size());
+            QVERIFY(QFontMetrics(font).horizontalAdvance(QString(blank, QLatin1Char(' '))) + 2 >= 16);
+            const QString list = GridCellText(news, r, 13);
+            if (list.isEmpty()) {
+                continue;
+            }
+            ++compact;
+            const int lines = static_cast<int>(list.count(QLatin1Char('\n'))) + 1;
+            QVERIFY(lines <= 7);
+            const int height = TwipsToPixels(news.RowHeight(r)) - 2;
+            QVERIFY2(7 * QFontMetrics(GridCellFont(news, r, 13)).lineSpacing() <= height,
+                     qPrintable(QString::number(news.FontSize(r, 13))));
+        }
+        QVERIFY(compact > 0);
+    }
+
+    // Up/Down in the meeting list list that day's races as a click does.
+    void arrowKeysInTheMeetingListListTheDaysRaces() {
+        MainWindow& w = *window_;
+        auto* meetings = w.findChild<ui::ListViewWidget*>("ListView1");
+        QVERIFY(w.lists().meetings.Count() >= 2);
+        w.tabs()->setCurrentIndex(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        meetings->setFocus();
+        emit meetings->itemClicked(0);
+        const std::string first = w.lists().races.Text(0, RaceColumn::Date);
+        QTest::keyClick(meetings, Qt::Key_Down);
+        QCOMPARE(w.lists().meetings.Selected().value(), size_t{1});
+        const std::string second = w.lists().races.Text(0, RaceColumn::Date);
+        QVERIFY(second != first);
+        for (size_t r = 0; r < w.lists().races.Count(); ++r) {
+            QCOMPARE(w.lists().races.Text(r, RaceColumn::Date), second);
+        }
+        QTest::keyClick(meetings, Qt::Key_Up);
+        QCOMPARE(w.lists().races.Text(0, RaceColumn::Date), first);
+        w.hide();
     }
 
     void tallCellsKeepEveryLineInside() {
