@@ -21,7 +21,8 @@ std::map<std::string, int>& HeldFolders() {
 
 } // namespace
 
-StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait)
+StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait,
+                     const std::function<bool()>& keepWaiting)
     : folder_(denDir) {
     if (auto it = HeldFolders().find(folder_); it != HeldFolders().end()) {
         ++it->second;
@@ -40,6 +41,12 @@ StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::f
         if (errno != EWOULDBLOCK) {
             ::close(fd_);
             fd_ = -1;
+            return;
+        }
+        if (keepWaiting && !keepWaiting()) {
+            ::close(fd_);
+            fd_ = -1;
+            busy_ = true;
             return;
         }
         if (!told) {
