@@ -167,31 +167,30 @@ public:
         });
         const local_seconds start = args_.day + args_.hours.from;
         const local_seconds end = args_.day + args_.hours.to;
+        if (floor<minutes>(LocalNow()) > end) {
+            ctx_.err << "pursewright-cli: the hours " << HoursText(args_.hours) << " of " << SlashDay(args_.day)
+                     << " are over\n";
+            return 1;
+        }
         ctx_.out << "watching " << SlashDay(args_.day) << " " << HoursText(args_.hours) << " (Ctrl+C stops)\n"
                  << std::flush;
-        bool first = true;
+        bool toldWaiting = false;
         int status = 0;
         while (!StopSignals::Requested()) {
             const local_seconds now = LocalNow();
             if (floor<minutes>(now) > end) {
                 progress_.ClearLine();
-                if (first) {
-                    ctx_.err << "pursewright-cli: the hours " << HoursText(args_.hours) << " of "
-                             << SlashDay(args_.day) << " are over\n";
-                    return 1;
-                }
                 ctx_.out << "the hours " << HoursText(args_.hours) << " have ended\n";
                 return status;
             }
             if (now < start) {
-                if (first) {
+                if (!toldWaiting) {
                     ctx_.out << "waiting for " << WhenText(start, floor<days>(now)) << "\n" << std::flush;
-                    first = false;
+                    toldWaiting = true;
                 }
                 SleepToNextMinute();
                 continue;
             }
-            first = false;
             RoundReport report;
             if (!Round(now, report, status)) {
                 return status;
