@@ -37,6 +37,23 @@ std::string SlashDay(local_days day) {
     return key.substr(0, 4) + "/" + key.substr(4, 2) + "/" + key.substr(6, 2);
 }
 
+std::string WhenText(local_seconds t, local_days day) {
+    const std::string clock = ClockText(TimeOfDay(t));
+    return floor<days>(t) == day ? clock : SlashDay(floor<days>(t)) + " " + clock;
+}
+
+std::string StatusText(const AutopilotStatus& status, local_days day) {
+    std::string text = "自動取得中";
+    if (status.next) {
+        text += " 次回 " + WhenText(*status.next, day);
+    }
+    text += " 完了 " + std::to_string(status.made);
+    if (status.failed > 0) {
+        text += " 失敗 " + std::to_string(status.failed);
+    }
+    return text;
+}
+
 Autopilot::Autopilot(std::string home, std::string denDir, int odzSave, local_days day, AutopilotHours hours)
     : home_(std::move(home)), denDir_(WithSlash(denDir)), odzSave_(odzSave), day_(day), hours_(hours) {}
 
@@ -45,8 +62,7 @@ RoundReport Autopilot::RunRound(JvLink& jvLink, local_seconds now, Progress& pro
     const RaceDay hoursDay{day_, {}};
     if (!WithinHours(hoursDay, hours_, now)) {
         report.end = RoundEnd::OutsideHours;
-        report.message = SlashDay(floor<days>(now)) + " " +
-                         ClockText(duration_cast<minutes>(floor<minutes>(now) - floor<days>(now))) +
+        report.message = SlashDay(floor<days>(now)) + " " + ClockText(TimeOfDay(now)) +
                          " is outside the hours " + HoursText(hours_) + " of " + SlashDay(day_) +
                          ": nothing is due";
         return report;

@@ -97,4 +97,11 @@ private:
 // The date "yyyy/mm/dd".
 std::string SlashDay(std::chrono::local_days day);
 
+// "12:05" for a time on the day, "2024/05/26 09:00" for one on another day.
+std::string WhenText(std::chrono::local_seconds t, std::chrono::local_days day);
+
+// The status panel while the autopilot runs: "自動取得中 次回 12:05 完了 24",
+// with " 失敗 N" when requests failed; without "次回" when no more fall due.
+std::string StatusText(const AutopilotStatus& status, std::chrono::local_days day);
+
 } // namespace pw

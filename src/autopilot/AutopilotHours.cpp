@@ -23,6 +23,11 @@ std::optional<minutes> ParseClock(std::string_view hhmm) {
     return minutes{h * 60 + m};
 }
 
+minutes TimeOfDay(std::chrono::local_seconds t) {
+    using namespace std::chrono;
+    return duration_cast<minutes>(floor<minutes>(t) - floor<days>(t));
+}
+
 std::string ClockText(minutes sinceMidnight) {
     const long long total = sinceMidnight.count();
     const long long h = total / 60;

@@ -24,6 +24,9 @@ struct AutopilotHours {
 // midnight; nothing for any other text.
 std::optional<std::chrono::minutes> ParseClock(std::string_view hhmm);
 
+// The time of day of a moment, in whole minutes after midnight.
+std::chrono::minutes TimeOfDay(std::chrono::local_seconds t);
+
 // Minutes after midnight as "hh:mm".
 std::string ClockText(std::chrono::minutes sinceMidnight);
 

@@ -220,6 +220,23 @@ TEST(AutopilotRound, DamagedRaceCardsGiveNoRace) {
               (std::vector<std::string>{s.den + "RA202405260504.txt", s.den + "RA202405260505.txt"}));
 }
 
+TEST(AutopilotStatus, PanelTexts) {
+    struct Case {
+        AutopilotStatus status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{24, 0, At(12, 5) + seconds{30}}, "自動取得中 次回 12:05 完了 24"},
+        {{3, 2, At(9, 0)}, "自動取得中 次回 09:00 完了 3 失敗 2"},
+        {{60, 0, std::nullopt}, "自動取得中 完了 60"},
+        {{0, 0, kDay + days{1} + hours{9}}, "自動取得中 次回 2024/05/27 09:00 完了 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StatusText(c.status, kDay), c.text);
+    }
+    EXPECT_EQ(TimeOfDay(At(23, 59) + seconds{59}), minutes{23 * 60 + 59});
+}
+
 TEST(RequestLog, KeepsWholeRequestsOnly) {
     TempDir tmp;
     const std::string home = tmp.str() + "H";

@@ -112,17 +112,6 @@ bool ParseArgs(Context& ctx, const GlobalState& state, WatchArgs& args) {
     return true;
 }
 
-// The time of day of a moment, in whole minutes.
-minutes ClockOf(local_seconds t) {
-    return duration_cast<minutes>(floor<minutes>(t) - floor<days>(t));
-}
-
-// "12:05", or "2024/05/26 09:00" for a time on another day than `day`.
-std::string WhenText(local_seconds t, local_days day) {
-    std::string clock = ClockText(ClockOf(t));
-    return floor<days>(t) == day ? clock : SlashDay(floor<days>(t)) + " " + clock;
-}
-
 // The watch of one day in a terminal or once: its autopilot, JV-Link and
 // what goes to the terminal.
 class DayWatch {
@@ -148,7 +137,7 @@ public:
         }
         if (report.made + report.failed == 0) {
             AutopilotStatus s = pilot_.Status(now);
-            ctx_.out << "nothing is due at " << ClockText(ClockOf(now)) << "; "
+            ctx_.out << "nothing is due at " << ClockText(TimeOfDay(now)) << "; "
                      << (s.next ? "the next request falls due at " + WhenText(*s.next, args_.day)
                                 : "no more requests fall due within " + HoursText(args_.hours))
                      << "\n";
@@ -168,8 +157,8 @@ public:
         const local_seconds start = args_.day + args_.hours.from;
         const local_seconds end = args_.day + args_.hours.to;
         if (floor<minutes>(LocalNow()) > end) {
-            ctx_.err << "pursewright-cli: the hours " << HoursText(args_.hours) << " of " << SlashDay(args_.day)
-                     << " are over\n";
+            ctx_.err << "pursewright-cli: the hours " << HoursText(args_.hours) << " of "
+                     << SlashDay(args_.day) << " are over\n";
             return 1;
         }
         ctx_.out << "watching " << SlashDay(args_.day) << " " << HoursText(args_.hours) << " (Ctrl+C stops)\n"
@@ -202,8 +191,7 @@ public:
                          << " made)\n";
                 return status;
             }
-            progress_.SetText(4, "自動取得中 次回 " + WhenText(*s.next, args_.day));
-            progress_.SetText(5, "完了 " + std::to_string(s.made));
+            progress_.SetText(4, StatusText(s, args_.day));
             SleepToNextMinute();
         }
         progress_.ClearLine();
