@@ -11,11 +11,13 @@
 namespace pw {
 namespace {
 
-// The folders this process holds, with how many locks of it are taken: a
+// The folders this thread holds, with how many locks of it are taken: a
 // request started from a window while a download of the same window thread
-// pumps its events must not wait for that download.
+// pumps its events must not wait for that download. A download of another
+// thread (the autopilot's rounds) takes its own lock and waits like one of
+// another process.
 std::map<std::string, int>& HeldFolders() {
-    static std::map<std::string, int> held;
+    thread_local std::map<std::string, int> held;
     return held;
 }
 

@@ -32,9 +32,10 @@ public:
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
-    // A download started while another of this process holds the folder
+    // A download started while another of the same thread holds the folder
     // (from a window's event while the first one pumps them) goes on under
-    // the first one's lock instead of waiting for it for ever.
+    // the first one's lock instead of waiting for it for ever; one of another
+    // thread waits as one of another process does.
     bool Held() const { return fd_ >= 0 || nested_; }
     // True when the lock was given up because another download held the folder.
     bool Busy() const { return busy_; }
