@@ -3,6 +3,7 @@
 //
 //   pursewright [--home DIR] [--screenshots OUTDIR] [--version]
 
+#include "autopilot/ui/AutopilotMenu.h"
 #include "betting/ui/BetTab.h"
 #include "controls/ui/Fonts.h"
 #include "jvlink/SourceJvLink.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
     pw::InstallBetting(window);
     window.extensions().oddsViewer = [&state, &window] { pw::ShowOddsViewer(state, &window); };
     window.Start();
+    pw::AutopilotMenuHooks autopilot;
+    autopilot.messages = boxes ? nullptr : &printed;
+    pw::InstallAutopilot(window, autopilot);
     if (!shots.empty()) {
         // Pictures of a program that could not start as it should would
         // mislead: the start-up errors were printed.

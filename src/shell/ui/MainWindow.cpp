@@ -294,6 +294,9 @@ WindowGeometry MainWindow::CurrentGeometry() const {
 }
 
 void MainWindow::ExitProgram() {
+    if (extensions_.stopAutopilot) {
+        extensions_.stopAutopilot();
+    }
     ShowHelp(1);
     ShutdownValues v;
     v.formTab = tabs_->currentIndex();
