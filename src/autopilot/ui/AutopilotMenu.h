@@ -66,6 +66,10 @@ public:
     // progress.
     void Shutdown();
 
+    // The clock of the next look and round on (a tool showing a race day
+    // that is not today).
+    void SetClock(std::function<std::chrono::local_seconds()> clock) { hooks_.clock = std::move(clock); }
+
     const AutopilotSession& session() const { return session_; }
     // The menu's four items: start, manual round, the two stops.
     QAction* item(int index) const { return items_[static_cast<size_t>(index)]; }
