@@ -16,6 +16,7 @@ struct RealtimeRequest {
     std::string spec; // "0B30" with a race key, the others with a date yyyymmdd
     std::string key;
     friend bool operator==(const RealtimeRequest&, const RealtimeRequest&) = default;
+    friend auto operator<=>(const RealtimeRequest&, const RealtimeRequest&) = default;
 };
 
 // A race row the result and odds buttons work on: checked, or unchecked

@@ -245,6 +245,7 @@ int SourceJvLink::JVOpen(std::string_view dataspec, std::string_view fromtime, i
     ResetServing();
     std::vector<std::string> sources;
     for (const std::string& spec : specs) {
+        RemoveLeftoverTemporaries((fs::path(settings_.save) / spec).string());
         for (const fs::path& file : TextFiles(fs::path(settings_.source) / spec)) {
             std::string name = file.filename().string();
             files_.push_back({name, file.string(), (fs::path(settings_.save) / spec / name).string()});
@@ -289,6 +290,9 @@ int SourceJvLink::JVRTOpen(std::string_view dataspec, std::string_view key) {
     }
     const int total = static_cast<int>(sources.size());
     const fs::path saveFolder = fs::path(settings_.save) / spec;
+    // What a write of an open that was killed left behind.
+    RemoveLeftoverTemporaries(saveFolder.string());
+    RemoveLeftoverTemporaries((saveFolder / keyText).string());
     std::string countFile;
     int delivered = 0;
     if (byRace) {

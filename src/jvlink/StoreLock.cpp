@@ -11,17 +11,20 @@
 namespace pw {
 namespace {
 
-// The folders this process holds, with how many locks of it are taken: a
+// The folders this thread holds, with how many locks of it are taken: a
 // request started from a window while a download of the same window thread
-// pumps its events must not wait for that download.
+// pumps its events must not wait for that download. A download of another
+// thread (the autopilot's rounds) takes its own lock and waits like one of
+// another process.
 std::map<std::string, int>& HeldFolders() {
-    static std::map<std::string, int> held;
+    thread_local std::map<std::string, int> held;
     return held;
 }
 
 } // namespace
 
-StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait)
+StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait,
+                     const std::function<bool()>& keepWaiting)
     : folder_(denDir) {
     if (auto it = HeldFolders().find(folder_); it != HeldFolders().end()) {
         ++it->second;
@@ -40,6 +43,12 @@ StoreLock::StoreLock(const std::string& denDir, Progress& progress, const std::f
         if (errno != EWOULDBLOCK) {
             ::close(fd_);
             fd_ = -1;
+            return;
+        }
+        if (keepWaiting && !keepWaiting()) {
+            ::close(fd_);
+            fd_ = -1;
+            busy_ = true;
             return;
         }
         if (!told) {

@@ -21,20 +21,30 @@ public:
     // given) is called once, and the window events keep being processed.
     // When the folder cannot be opened no lock is held; the download then
     // meets the file error itself.
-    StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait = {});
+    //
+    // keepWaiting, when given, is asked before every wait: once it answers
+    // false the lock is given up (not held, Busy true); asked before the
+    // first wait, so a caller that answers false at once never waits and
+    // onWait is not called.
+    StoreLock(const std::string& denDir, Progress& progress, const std::function<void()>& onWait = {},
+              const std::function<bool()>& keepWaiting = {});
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
-    // A download started while another of this process holds the folder
+    // A download started while another of the same thread holds the folder
     // (from a window's event while the first one pumps them) goes on under
-    // the first one's lock instead of waiting for it for ever.
+    // the first one's lock instead of waiting for it for ever; one of another
+    // thread waits as one of another process does.
     bool Held() const { return fd_ >= 0 || nested_; }
+    // True when the lock was given up because another download held the folder.
+    bool Busy() const { return busy_; }
 
 private:
     std::string folder_;
     int fd_ = -1;
     bool nested_ = false;
+    bool busy_ = false;
 };
 
 } // namespace pw

@@ -411,6 +411,34 @@ TEST_F(SourceJvLinkTest, RaceOddsSnapshotsArriveOneByOneAcrossRuns) {
     EXPECT_EQ(snapshot(*second, race), Tc(5));
 }
 
+TEST_F(SourceJvLinkTest, AnOpenRemovesWhatAKilledOpenLeftHalfWritten) {
+    const std::string race = "202612120511";
+    Put("0B30/" + race, "12121000.txt", Tc(1));
+    Put("0B11/20261212", "12120900.txt", Tc(1));
+    Put("RACE", "RA20261212.txt", Tc(1));
+    const std::vector<fs::path> leftovers = {
+        save_ / "0B30" / ".pursewright-202612120511.count.a1B2c3",
+        save_ / "0B30" / race / ".pursewright-12121000.txt.x9Y8z7",
+        save_ / "0B11" / "20261212" / ".pursewright-12120900.txt.q1W2e3",
+        save_ / "RACE" / ".pursewright-RA20261212.txt.r4T5y6",
+    };
+    for (const fs::path& file : leftovers) {
+        WriteBytes(file, "half");
+    }
+    auto link = Link();
+    ASSERT_EQ(link->JVRTOpen("0B30", race), 0);
+    link->JVClose();
+    ASSERT_EQ(link->JVRTOpen("0B11", "20261212"), 0);
+    link->JVClose();
+    int readcount = 0;
+    int downloadcount = 0;
+    ASSERT_EQ(Open(*link, "RACE", readcount, downloadcount), 0);
+    link->JVClose();
+    for (const fs::path& file : leftovers) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+    }
+}
+
 TEST_F(SourceJvLinkTest, DeletedSnapshotIsServedAgainAndRestartBeginsAnew) {
     const std::string race = "202612120511";
     Put("0B30/" + race, "12121000.txt", Tc(1));

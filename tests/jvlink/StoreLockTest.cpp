@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pw::test {
@@ -45,6 +47,43 @@ TEST(StoreLock, HeldForTheRunAndNestedRequestsDoNotWait) {
     EXPECT_EQ(waits, 0);
     EXPECT_TRUE(progress.panel4.empty());
     EXPECT_TRUE(FilesUnder(tmp.path()).empty()) << "no lock file is left in the store";
+}
+
+TEST(StoreLock, ADownloadOfAnotherThreadWaitsForTheHolder) {
+    TempDir tmp;
+    RecordingProgress progress;
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        RecordingProgress own;
+        StoreLock lock(tmp.str(), own);
+        held = true;
+        while (!release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    while (!held) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    {
+        // Given up at once: the folder is held by the other thread's download.
+        StoreLock refused(tmp.str(), progress, {}, [] { return false; });
+        EXPECT_TRUE(refused.Busy());
+        EXPECT_FALSE(refused.Held());
+    }
+    int waits = 0;
+    {
+        StoreLock waiting(tmp.str(), progress, [&] {
+            ++waits;
+            release = true;
+        });
+        EXPECT_TRUE(waiting.Held());
+        EXPECT_FALSE(FreeForAnotherProcess(tmp.str()));
+    }
+    holder.join();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(progress.panel4, std::vector<std::string>{std::string(kStoreBusyText)});
+    EXPECT_TRUE(FreeForAnotherProcess(tmp.str()));
 }
 
 } // namespace

@@ -49,6 +49,16 @@ TEST(ShippedFiles, GuideCoversTheWindowsCommandsAndSetUp) {
     }
 }
 
+TEST(ShippedFiles, GuideShowsTheRaceDayAutopilotWithCronAndATimer) {
+    const std::string guide = Shipped(HelpFileName);
+    for (const char* term : {"id=\"watch\"", "watch $(date +\\%Y\\%m\\%d) --once", "--once --at $h:$m",
+                             "AutoFrom=09:00", "AutoTo=17:00", "WATCH/年月日.txt", "pursewright-watch.timer",
+                             "OnCalendar=Sat,Sun", "systemctl --user enable --now pursewright-watch.timer",
+                             "id=\"watch-window\"", "自動取得中 次回 12:05 完了 24"}) {
+        EXPECT_NE(guide.find(term), std::string::npos) << term;
+    }
+}
+
 TEST(ShippedFiles, ReleaseNotesStartWithTheLinuxRelease) {
     const std::string notes = Shipped(NotesFileName);
     EXPECT_NE(notes.find("3.3.0"), std::string::npos);

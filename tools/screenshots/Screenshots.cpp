@@ -7,6 +7,7 @@
 #include "controls/ui/StatusBarWidget.h"
 #include "driving/WindowDriving.h"
 #include "jvlink/RaceLists.h"
+#include "screenshots/AutopilotShot.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
@@ -214,6 +215,8 @@ std::vector<Screenshot> Screenshots() {
              dialog->settings.reset();
              dialog->messages.reset();
          }},
+        // Last: its rounds add odds to the store.
+        AutopilotShot(),
     };
 }
 

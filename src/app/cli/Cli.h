@@ -43,6 +43,11 @@ int Payouts(Context& ctx);
 int Staff(Context& ctx);
 int Mining(Context& ctx);
 int Export(Context& ctx);
+int Watch(Context& ctx);
+
+// True when the JV-Link's source folder exists; otherwise says so on stderr
+// with the command that sets it.
+bool HasSourceFolder(Context& ctx);
 
 // After a download: the export the settings ask for (key exportSqlite), if
 // any; 1 when it failed, 0 otherwise.

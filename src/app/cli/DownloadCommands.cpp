@@ -18,17 +18,7 @@
 #include <ostream>
 
 namespace pw::cli {
-namespace {
 
-// The session of the home folder and its JV-Link, initialised with the
-// program's software identifier.
-struct Session {
-    GlobalState state;
-    std::unique_ptr<JvLink> jvLink;
-};
-
-// True when the JV-Link's source folder exists; otherwise says so on stderr
-// with the command that sets it.
 bool HasSourceFolder(Context& ctx) {
     StandInSettings settings = ReadStandInSettings(ctx.home);
     std::error_code ec;
@@ -45,6 +35,15 @@ bool HasSourceFolder(Context& ctx) {
             << ctx.home << " jvlink source DIR)\n";
     return false;
 }
+
+namespace {
+
+// The session of the home folder and its JV-Link, initialised with the
+// program's software identifier.
+struct Session {
+    GlobalState state;
+    std::unique_ptr<JvLink> jvLink;
+};
 
 bool OpenSession(Context& ctx, Session& session) {
     if (!HasSourceFolder(ctx)) {

@@ -58,6 +58,9 @@ const std::map<std::string_view, Entry>& Commands() {
         {"export",
          {pw::cli::Export, "export sqlite FILE [--since yyyymmdd]  write the local store into an SQLite "
                            "database, or bring it up to date"}},
+        {"watch",
+         {pw::cli::Watch, "watch yyyymmdd [--from hh:mm] [--to hh:mm] [--once [--at hh:mm]]  the day's odds, "
+                          "weights, notices and payouts as each post comes near"}},
         {"settings",
          {pw::cli::Settings, "settings                 create the settings file when missing and print it"}},
         {"sample",

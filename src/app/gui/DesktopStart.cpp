@@ -1,4 +1,5 @@
 #include "app/gui/DesktopStart.h"
+#include "autopilot/ui/AutopilotMenu.h"
 
 #include "betting/BetList.h"
 #include "betting/ui/BetTab.h"
@@ -105,6 +106,9 @@ int RunDesktop(std::string home, const std::function<int(MainWindow& window, int
     InstallBetting(window, bets);
     window.extensions().oddsViewer = [&state, &bets, &window] { ShowOddsViewer(state, bets, &window); };
     window.Start();
+    AutopilotMenuHooks autopilot;
+    autopilot.messages = boxes ? nullptr : &printed;
+    InstallAutopilot(window, autopilot);
     return run(window, printed.Errors());
 }
 

@@ -266,6 +266,9 @@ void MainWindow::SetNewspaperTitle(const QString& title) {
 }
 
 void MainWindow::ExitProgram() {
+    if (extensions_.stopAutopilot) {
+        extensions_.stopAutopilot();
+    }
     ShowHelp(1);
     ShutdownValues v;
     v.formTab = tabs_->currentIndex();

@@ -105,6 +105,9 @@ struct MainWindowExtensions {
     std::function<void()> oddsViewer;
     std::function<void()> noteBet;
     std::function<void()> payoutList;
+    // Called first when the program ends: the race-day autopilot stops and
+    // its request in progress ends.
+    std::function<void()> stopAutopilot;
 };
 
 class MainWindow : public QMainWindow {
@@ -171,6 +174,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QTextBrowser* pageView() const { return pageView_; }
     QLineEdit* yearBox() const { return yearBox_; }
+    QMenu* oddsMenu() const { return oddsMenu_; } // "オッズダウンロード(&D)"
     ui::StatusBarWidget* statusBarWidget() const { return status_; }
     // Shows the models' current content in every list, grid and panel.
     void RefreshViews();
