@@ -5,6 +5,7 @@
 
 #include "autopilot/ui/AutopilotMenu.h"
 #include "autopilot/RequestLog.h"
+#include "betting/BetList.h"
 #include "controls/ui/StatusBarWidget.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
@@ -128,7 +129,8 @@ struct Program {
         hooks.exit = [this](int code) { exitCode = code; };
         hooks.open = [](const QUrl&) {};
         hooks.jvLinkSettings = [] { return false; };
-        window = std::make_unique<MainWindow>(state, *jv, hooks);
+        bets = std::make_unique<BetList>(state.AppSettings.Money);
+        window = std::make_unique<MainWindow>(state, *jv, *bets, hooks);
         window->Start();
         AutopilotMenuHooks pilotHooks;
         pilotHooks.clock = [this] { return local_seconds{seconds{clock.load()}}; };
@@ -178,6 +180,7 @@ struct Program {
     std::atomic<long long> clock{0};
     std::unique_ptr<JvLink> jv;
     TestMessages messages;
+    std::unique_ptr<BetList> bets;
     std::unique_ptr<MainWindow> window;
     AutopilotMenu* menu = nullptr;
     std::optional<int> exitCode;
