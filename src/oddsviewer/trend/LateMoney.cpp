@@ -1,6 +1,7 @@
 #include "oddsviewer/trend/LateMoney.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pw {
 namespace {
@@ -22,19 +23,20 @@ bool MoneyCameLate(const TrendSnapshot& before, const TrendSnapshot& after, cons
            gained + kEpsilon >= rules.minPoolShare * static_cast<double>(*p2);
 }
 
-bool OddsFell(const OddsTrend& trend, size_t s, int h, const LateMoneyRules& rules) {
-    const TrendPoint& now = trend.Point(s, h);
-    if (!now.winOdds || s == 0) {
+bool OddsFell(const std::vector<TrendSnapshot>& snapshots, size_t s, size_t runner,
+              const LateMoneyRules& rules) {
+    const TrendPoint& now = snapshots[s].runners[runner];
+    if (!now.winOdds || s == 0 || runner >= snapshots[s - 1].runners.size()) {
         return false;
     }
-    const TrendPoint& previous = trend.Point(s - 1, h);
+    const TrendPoint& previous = snapshots[s - 1].runners[runner];
     if (!previous.winOdds || *now.winOdds >= *previous.winOdds) {
         return false; // the odds did not fall at this snapshot
     }
-    const int from = trend.snapshots[s].minute - rules.fallMinutes;
+    const int from = snapshots[s].minute - rules.fallMinutes;
     int highest = 0;
-    for (size_t k = s; k-- > 0 && trend.snapshots[k].minute >= from;) {
-        const TrendPoint& p = trend.Point(k, h);
+    for (size_t k = s; k-- > 0 && snapshots[k].minute >= from && runner < snapshots[k].runners.size();) {
+        const TrendPoint& p = snapshots[k].runners[runner];
         if (p.winOdds) {
             highest = std::max(highest, *p.winOdds);
         }
@@ -45,17 +47,19 @@ bool OddsFell(const OddsTrend& trend, size_t s, int h, const LateMoneyRules& rul
 } // namespace
 
 void MarkLateMoney(OddsTrend& trend, const LateMoneyRules& rules) {
-    for (size_t s = 0; s < trend.snapshots.size(); ++s) {
-        for (int h = 1; h <= trend.Runners(); ++h) {
+    std::vector<TrendSnapshot>& snapshots = trend.snapshots;
+    for (size_t s = 0; s < snapshots.size(); ++s) {
+        for (size_t r = 0; r < snapshots[s].runners.size(); ++r) {
             unsigned marks = 0;
-            if (s > 0 && MoneyCameLate(trend.snapshots[s - 1], trend.snapshots[s], trend.Point(s - 1, h),
-                                       trend.Point(s, h), rules)) {
+            if (s > 0 && r < snapshots[s - 1].runners.size() &&
+                MoneyCameLate(snapshots[s - 1], snapshots[s], snapshots[s - 1].runners[r],
+                              snapshots[s].runners[r], rules)) {
                 marks |= kTrendLateMoney;
             }
-            if (OddsFell(trend, s, h, rules)) {
+            if (OddsFell(snapshots, s, r, rules)) {
                 marks |= kTrendOddsFall;
             }
-            trend.snapshots[s].runners[static_cast<size_t>(h - 1)].marks = marks;
+            snapshots[s].runners[r].marks = marks;
         }
     }
 }

@@ -39,6 +39,23 @@ bool IsClosed(char kind) {
 
 } // namespace
 
+std::string_view EntryBytes(std::string_view line, const FieldLayout& field, int n) {
+    const size_t pos = field.HasEntry(n) ? static_cast<size_t>(field.Position(n) - 1) : line.size();
+    return pos < line.size() ? line.substr(pos, static_cast<size_t>(field.length)) : std::string_view();
+}
+
+std::optional<long long> RecordNumber(std::string_view line, const FieldLayout& field, int n) {
+    const std::string_view bytes = EntryBytes(line, field, n);
+    if (static_cast<int>(bytes.size()) != field.length || !IsDigits(bytes) || bytes.size() > 18) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (char c : bytes) {
+        value = value * 10 + (c - '0');
+    }
+    return value > 0 ? std::optional<long long>(value) : std::nullopt;
+}
+
 std::optional<int> AnnouncementMinute(std::string_view raceKey, std::string_view at) {
     using namespace std::chrono;
     if (!IsDigits(at, 12) || raceKey.size() < 8 || !IsDigits(raceKey.substr(0, 8))) {
@@ -74,7 +91,7 @@ std::optional<int> AnnouncementMinute(std::string_view raceKey, std::string_view
 }
 
 void OddsHistory::Read(const std::string& denDir, std::string_view recordId, int lineLength,
-                       const std::string& raceKey) {
+                       const std::string& raceKey, std::span<const FieldLayout* const> totals) {
     sales_.clear();
     final_.reset();
     closeAt_.clear();
@@ -82,8 +99,8 @@ void OddsHistory::Read(const std::string& denDir, std::string_view recordId, int
     const std::string stem = denDir + JvFileHead(recordId) + raceKey;
     odz_ = ReadFileBytes(stem + ".odz").value_or(std::string());
     txt_ = ReadFileBytes(stem + ".txt").value_or(std::string());
-    Take(odz_, recordId, lineLength, raceKey);
-    Take(txt_, recordId, lineLength, raceKey);
+    Take(odz_, recordId, lineLength, raceKey, totals);
+    Take(txt_, recordId, lineLength, raceKey, totals);
     // In time order, one record a time: of equal times the last read.
     std::stable_sort(sales_.begin(), sales_.end(),
                      [](const HistoryRecord& a, const HistoryRecord& b) { return a.minute < b.minute; });
@@ -99,8 +116,19 @@ void OddsHistory::Read(const std::string& denDir, std::string_view recordId, int
     sales_ = std::move(unique);
 }
 
+void OddsHistory::LetGo() {
+    for (HistoryRecord& r : sales_) {
+        r.line = {};
+    }
+    if (final_) {
+        final_->line = {};
+    }
+    odz_ = std::string();
+    txt_ = std::string();
+}
+
 void OddsHistory::Take(std::string_view bytes, std::string_view recordId, int lineLength,
-                       const std::string& raceKey) {
+                       const std::string& raceKey, std::span<const FieldLayout* const> totals) {
     ForEachOddsRecord(bytes, lineLength, [&](std::string_view line) {
         if (!IsOfRace(line, recordId, raceKey)) {
             return true;
@@ -108,6 +136,9 @@ void OddsHistory::Take(std::string_view bytes, std::string_view recordId, int li
         HistoryRecord r;
         r.line = line;
         r.kind = line[kKindPos];
+        for (size_t k = 0; k < totals.size() && k < r.totals.size(); ++k) {
+            r.totals[k] = RecordNumber(line, *totals[k]);
+        }
         std::string at = std::string(line.substr(kYearPos, 4)) + std::string(line.substr(kAnnouncedPos, 8));
         std::optional<int> minute = AnnouncementMinute(raceKey, at);
         if (minute) {

@@ -2,7 +2,6 @@
 
 #include "oddsviewer/trend/OddsHistory.h"
 #include "records/OddsText.h"
-#include "records/layout/RecordField.h"
 #include "records/layout/RecordLayouts.h"
 #include "records/vFuk.h"
 #include "records/vTan.h"
@@ -25,42 +24,31 @@ constexpr const FieldLayout& kWinPopularity = LayoutField("O1", "単勝オッズ
 constexpr const FieldLayout& kPlaceLow = LayoutField("O1", "複勝オッズ.最低オッズ");
 constexpr const FieldLayout& kPlaceHigh = LayoutField("O1", "複勝オッズ.最高オッズ");
 
-// The bet types: record id, line length and where their vote totals go.
+// The bet types: record id, line length and their vote totals with the
+// pools they give.
 struct BetType {
     std::string_view id;
     int lineLength;
-    std::array<std::pair<TrendPool, const FieldLayout*>, 3> totals;
     size_t count;
+    std::array<const FieldLayout*, 3> totals;
+    std::array<TrendPool, 3> pools;
 };
 
 const std::array<BetType, 6>& BetTypes() {
     static const std::array<BetType, 6> types = {{
         {"O1",
          vWak::kLineLength,
-         {{{TrendPool::Win, &LayoutField("O1", "単勝票数合計")},
-           {TrendPool::Place, &LayoutField("O1", "複勝票数合計")},
-           {TrendPool::Bracket, &LayoutField("O1", "枠連票数合計")}}},
-         3},
-        {"O2", vUma::kLineLength, {{{TrendPool::Quinella, &LayoutField("O2", "馬連票数合計")}}}, 1},
-        {"O3", vWide::kLineLength, {{{TrendPool::Wide, &LayoutField("O3", "ワイド票数合計")}}}, 1},
-        {"O4", vTan::kLineLength, {{{TrendPool::Exacta, &LayoutField("O4", "馬単票数合計")}}}, 1},
-        {"O5", vFuk::kLineLength, {{{TrendPool::Trio, &LayoutField("O5", "3連複票数合計")}}}, 1},
-        {"O6", vTan3::kLineLength, {{{TrendPool::Trifecta, &LayoutField("O6", "3連単票数合計")}}}, 1},
+         3,
+         {&LayoutField("O1", "単勝票数合計"), &LayoutField("O1", "複勝票数合計"),
+          &LayoutField("O1", "枠連票数合計")},
+         {TrendPool::Win, TrendPool::Place, TrendPool::Bracket}},
+        {"O2", vUma::kLineLength, 1, {&LayoutField("O2", "馬連票数合計")}, {TrendPool::Quinella}},
+        {"O3", vWide::kLineLength, 1, {&LayoutField("O3", "ワイド票数合計")}, {TrendPool::Wide}},
+        {"O4", vTan::kLineLength, 1, {&LayoutField("O4", "馬単票数合計")}, {TrendPool::Exacta}},
+        {"O5", vFuk::kLineLength, 1, {&LayoutField("O5", "3連複票数合計")}, {TrendPool::Trio}},
+        {"O6", vTan3::kLineLength, 1, {&LayoutField("O6", "3連単票数合計")}, {TrendPool::Trifecta}},
     }};
     return types;
-}
-
-// A whole number of digits only, above 0; nothing for anything else
-// (blanks, zeros, cancelled or damaged fields).
-std::optional<long long> Positive(std::string_view field) {
-    if (!IsDigits(field) || field.size() > 18) {
-        return std::nullopt;
-    }
-    long long n = 0;
-    for (char c : field) {
-        n = n * 10 + (c - '0');
-    }
-    return n > 0 ? std::optional<long long>(n) : std::nullopt;
 }
 
 // Odds in tenths of a field; nothing unless it holds odds above 0.
@@ -73,25 +61,21 @@ bool IsCancelled(std::string_view field) {
     return OddsField::Parse(field).kind == OddsField::Kind::Cancelled;
 }
 
-std::string_view Entry(std::string_view line, const FieldLayout& field, int n = 1) {
-    return field.HasEntry(n) ? FieldBytes(line, field, n) : std::string_view();
-}
-
 // The runners of a win/place record at a snapshot, with the money the win
 // pool implies on each.
 void FillRunners(std::string_view o1, std::optional<long long> winPool, TrendSnapshot& s) {
     for (size_t i = 0; i < s.runners.size(); ++i) {
         const int h = static_cast<int>(i) + 1;
         TrendPoint& p = s.runners[i];
-        std::string_view win = Entry(o1, kWinOdds, h);
+        std::string_view win = EntryBytes(o1, kWinOdds, h);
         p.scratched = IsCancelled(win);
         p.winOdds = OddsTenths(win);
-        std::optional<long long> popularity = Positive(Entry(o1, kWinPopularity, h));
+        std::optional<long long> popularity = RecordNumber(o1, kWinPopularity, h);
         if (popularity && *popularity < 100) {
             p.popularity = static_cast<int>(*popularity);
         }
-        p.placeLow = OddsTenths(Entry(o1, kPlaceLow, h));
-        p.placeHigh = OddsTenths(Entry(o1, kPlaceHigh, h));
+        p.placeLow = OddsTenths(EntryBytes(o1, kPlaceLow, h));
+        p.placeHigh = OddsTenths(EntryBytes(o1, kPlaceHigh, h));
         if (p.winOdds && winPool) {
             p.money = static_cast<double>(*winPool) * (1.0 - kWinTakeout) / (*p.winOdds / 10.0);
         }
@@ -108,9 +92,8 @@ TrendSnapshot MakeSnapshot(const std::array<const HistoryRecord*, 6>& records, i
         }
         const BetType& type = BetTypes()[t];
         for (size_t k = 0; k < type.count; ++k) {
-            std::optional<long long> votes = Positive(Entry(records[t]->line, *type.totals[k].second));
-            if (votes) {
-                s.pools[static_cast<size_t>(type.totals[k].first)] = *votes * kYenPerVote;
+            if (const std::optional<long long>& votes = records[t]->totals[k]) {
+                s.pools[static_cast<size_t>(type.pools[k])] = *votes * kYenPerVote;
             }
         }
     }
@@ -121,7 +104,7 @@ TrendSnapshot MakeSnapshot(const std::array<const HistoryRecord*, 6>& records, i
 }
 
 int RegisteredRunners(std::string_view o1) {
-    std::optional<long long> n = Positive(Entry(o1, kRegistered));
+    std::optional<long long> n = RecordNumber(o1, kRegistered);
     return n ? static_cast<int>(std::min<long long>(*n, vWak::kHorses)) : 0;
 }
 
@@ -152,8 +135,15 @@ OddsTrend ReadOddsTrend(const std::string& denDir, const std::string& raceKey) {
         return trend;
     }
     std::array<OddsHistory, 6> histories;
+    // Of the records of the other bet types only their vote totals count:
+    // their files go as soon as they are read.
     for (size_t t = 0; t < histories.size(); ++t) {
-        histories[t].Read(denDir, BetTypes()[t].id, BetTypes()[t].lineLength, raceKey);
+        const BetType& type = BetTypes()[t];
+        histories[t].Read(denDir, type.id, type.lineLength, raceKey,
+                          std::span(type.totals.data(), type.count));
+        if (t > 0) {
+            histories[t].LetGo();
+        }
     }
 
     // The close: the latest stage of any bet type, at the latest time any
