@@ -308,7 +308,7 @@ TEST_F(SampleWeek, OddsTrendOfEveryAnnouncement) {
         ASSERT_EQ(longForm.at(0), (std::vector<std::string>{"time", "runner", "win_odds", "popularity",
                                                             "implied_money", "mark"}));
         ASSERT_EQ(longForm.size(), 1 + files.size() * static_cast<size_t>(runners));
-        EXPECT_EQ(rows.back().at(1), "単勝売上");
+        EXPECT_EQ(rows.back().at(1), "単勝売上(万円)");
         int lateMoney = 0;
         for (size_t s = 0; s < files.size(); ++s) {
             const std::string o1 = WinRecord(files[s]);
@@ -318,7 +318,7 @@ TEST_F(SampleWeek, OddsTrendOfEveryAnnouncement) {
                 final ? "確定" : FieldText(o1, 32, 2) + ":" + FieldText(o1, 34, 2); // announced hh:mm
             EXPECT_EQ(rows[0][s + 2], label);
             const long long pool = std::stoll(FieldText(o1, kPool)) * 100;
-            EXPECT_EQ(rows.back()[s + 2], FormatNumber(static_cast<double>(pool), "#,##0"));
+            EXPECT_EQ(rows.back()[s + 2], FormatNumber(static_cast<double>(pool) / 10000.0, "#,##0"));
             for (int h = 1; h <= runners; ++h) {
                 const std::vector<std::string>& line = longForm[1 + s * static_cast<size_t>(runners) + h - 1];
                 ASSERT_EQ(line.size(), 6u);

@@ -98,6 +98,63 @@ std::optional<int> ShownMinute(const OddsTrend& trend, const std::string& snapsh
     return std::clamp(*minute, first, last);
 }
 
+std::vector<double> OddsAxisTicks(double low, double high) {
+    std::vector<double> ticks;
+    if (!(low > 0) || !(high >= low)) {
+        return ticks;
+    }
+    for (const std::vector<double>& steps :
+         {std::vector<double>{1, 1.5, 2, 3, 5, 7}, std::vector<double>{1, 2, 5}}) {
+        ticks.clear();
+        for (double power = std::pow(10.0, std::floor(std::log10(low))); power <= high; power *= 10) {
+            for (double step : steps) {
+                const double tick = std::round(step * power * 10) / 10;
+                if (tick >= low - 1e-9 && tick <= high + 1e-9) {
+                    ticks.push_back(tick);
+                }
+            }
+        }
+        if (ticks.size() <= 12) {
+            break;
+        }
+    }
+    return ticks;
+}
+
+std::vector<double> PoolAxisTicks(double largest) {
+    std::vector<double> ticks;
+    if (!(largest > 0)) {
+        return ticks;
+    }
+    double step = std::pow(10.0, std::floor(std::log10(largest / 3)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (largest / (step * factor) <= 3) {
+            step *= factor;
+            break;
+        }
+    }
+    for (double tick = 0; tick <= largest + 1e-9; tick += step) {
+        ticks.push_back(tick);
+    }
+    return ticks;
+}
+
+TrendTimeAxis TimeAxisOf(int firstMinute, int lastMinute) {
+    auto floorTo = [](int m, int step) {
+        return m >= 0 ? m / step * step : -((-m + step - 1) / step * step);
+    };
+    TrendTimeAxis axis;
+    for (int step : {10, 30, 60, 120, 180}) {
+        axis.step = step;
+        axis.first = floorTo(firstMinute, step);
+        axis.last = floorTo(lastMinute, step) + step;
+        if ((axis.last - axis.first) / step <= 8) {
+            break;
+        }
+    }
+    return axis;
+}
+
 int PlaceInBracket(const OddsTrend& trend, int h) {
     int place = 0;
     for (int k = 1; k < h && k <= trend.Runners(); ++k) {

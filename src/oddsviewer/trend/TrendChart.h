@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pw {
 
@@ -47,6 +48,26 @@ std::optional<int> ShownMinute(const OddsTrend& trend, const std::string& snapsh
 // before it ("" the last one; a time before all: the first). Nothing for an
 // empty series or a time that cannot be read.
 std::optional<std::size_t> ShownSnapshot(const OddsTrend& trend, const std::string& snapshotTime);
+
+// The labels of the logarithmic odds axis from low to high odds: 1, 1.5,
+// 2, 3, 5 and 7 times the powers of ten within the range, or only 1, 2 and
+// 5 times them when those would be more than 12.
+std::vector<double> OddsAxisTicks(double low, double high);
+
+// The labels of the pool axis (ten thousands of yen) up to the largest
+// pool: whole multiples of a step of 1, 2 or 5 times a power of ten, the
+// smallest that gives at most three labels above 0; nothing for no pool.
+std::vector<double> PoolAxisTicks(double largest);
+
+// The time axis of a series from its first to its last minute: a step of
+// 10, 30, 60, 120 or 180 minutes (the smallest that gives at most 8) and
+// the whole steps at or before the first and after the last minute.
+struct TrendTimeAxis {
+    int first = 0;
+    int last = 0;
+    int step = 0;
+};
+TrendTimeAxis TimeAxisOf(int firstMinute, int lastMinute);
 
 // Runner h's place among the runners of its bracket, 0 for the first: the
 // chart draws the runners of one bracket colour each with its own dashes.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNumberWidth = 400; // twips
 constexpr int kNameWidth = 1800;
-constexpr int kTimeWidth = 800;
+constexpr int kTimeWidth = 1000; // the pool of a big race: "999,999"
 
 std::string MarkText(unsigned marks) {
     std::string text;
@@ -90,10 +90,10 @@ Grid TrendGrid(const OddsTrend& trend, const std::vector<std::string>& names) {
         }
     }
     const int pool = runners + 1;
-    g.SetText(pool, 1, "単勝売上");
+    g.SetText(pool, 1, "単勝売上(万円)");
     for (int s = 0; s < snapshots; ++s) {
         if (auto yen = trend.snapshots[static_cast<size_t>(s)].Pool(TrendPool::Win)) {
-            g.SetText(pool, s + 2, FormatNumber(static_cast<double>(*yen), "#,##0"));
+            g.SetText(pool, s + 2, FormatNumber(static_cast<double>(*yen) / 10000.0, "#,##0"));
         }
     }
     return g;

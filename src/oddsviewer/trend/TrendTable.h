@@ -23,7 +23,8 @@ std::vector<std::string> TrendRunnerNames(const std::string& denDir, const OddsT
 // row per runner (its number in its bracket's colours, its name, its win
 // odds at each snapshot as "12.3", followed by the marks it got there, blue
 // when they fell since the snapshot before and red when they rose; a gap
-// stays blank), and last the win pool ("単勝売上", yen as "#,##0").
+// stays blank), and last the win pool ("単勝売上(万円)", in ten thousands of
+// yen as "#,##0").
 Grid TrendGrid(const OddsTrend& trend, const std::vector<std::string>& names);
 
 // The long form: the line "time,runner,win_odds,popularity,implied_money,mark",

@@ -28,6 +28,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace pw {
+class OddsTrendTab;
 class ViewerPanelsUi;
 namespace ui {
 class GridView;
@@ -84,7 +85,8 @@ public:
         TabPrize,
         TabNews,
         TabPedigree,
-        TabBet
+        TabBet,
+        TabTrend
     };
 
     OddsViewer& viewer() { return viewer_; }
@@ -113,7 +115,12 @@ private:
     void Connect();
     void LoadSequence();
     void FillMeetingLabels();
-    void LoadAndRefresh(const std::string& key, const std::string& raceNo);
+    // Loads a race at the time the options name, or at the time given.
+    void LoadAndRefresh(const std::string& key, const std::string& raceNo,
+                        const OddsTimeChoice* at = nullptr);
+    // Loads the race shown at a time picked in the odds movement, the time
+    // options showing it as "指定時間" (or "最新").
+    void LoadRaceAt(const OddsTimeChoice& at);
     void RefillAxisLists();
     void EnableMatrixControls(bool on);
     void GridClicked(ui::GridView* view, int row, int col, Qt::MouseButton button);
@@ -186,6 +193,7 @@ private:
     QAction* watchAdd_ = nullptr;
     std::array<QMenu*, 6> matrixMenus_{};
     ViewerPanelsUi* panelsUi_ = nullptr;
+    OddsTrendTab* trendTab_ = nullptr;
     ListView* betList_ = nullptr;
     std::function<void()> betsAdded_;
 };

@@ -123,3 +123,39 @@ TEST(TrendChart, RunnersOfOneBracketEachHaveTheirPlace) {
 
 } // namespace
 } // namespace pw
+
+namespace pw {
+namespace {
+
+TEST(TrendChart, AxesOfRoundOddsAndTimes) {
+    using Ticks = std::vector<double>;
+    EXPECT_EQ(OddsAxisTicks(3.4, 83), (Ticks{5, 7, 10, 15, 20, 30, 50, 70}));
+    EXPECT_EQ(OddsAxisTicks(1.0, 9.9), (Ticks{1, 1.5, 2, 3, 5, 7}));
+    EXPECT_EQ(OddsAxisTicks(1.1, 999.9), (Ticks{2, 5, 10, 20, 50, 100, 200, 500}));
+    EXPECT_EQ(OddsAxisTicks(0, 10), Ticks{});
+    EXPECT_EQ(PoolAxisTicks(103186), (Ticks{0, 50000, 100000}));
+    EXPECT_EQ(PoolAxisTicks(59999), (Ticks{0, 20000, 40000}));
+    EXPECT_EQ(PoolAxisTicks(30), (Ticks{0, 10, 20, 30}));
+    EXPECT_EQ(PoolAxisTicks(0), Ticks{});
+
+    const struct {
+        int first, last;
+        int axisFirst, axisLast, step;
+    } times[] = {
+        {510, 893, 480, 900, 60},   // 8:30 .. 14:53 by the hour
+        {540, 600, 540, 610, 10},   // an hour by ten minutes
+        {540, 780, 540, 840, 60},   // four hours by the hour
+        {540, 740, 540, 750, 30},   // three hours and a bit by half hours
+        {-10, 893, -180, 900, 180}, // from the day before
+        {-200, 893, -360, 900, 180},
+    };
+    for (const auto& c : times) {
+        const TrendTimeAxis a = TimeAxisOf(c.first, c.last);
+        EXPECT_EQ(a.first, c.axisFirst) << c.first;
+        EXPECT_EQ(a.last, c.axisLast) << c.first;
+        EXPECT_EQ(a.step, c.step) << c.first;
+    }
+}
+
+} // namespace
+} // namespace pw
