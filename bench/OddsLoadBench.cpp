@@ -4,14 +4,14 @@
 // The race: the sample week's first race of 18 runners, its last odds
 // announcement written as the six files ZO, UO, WO, SO, YO and QO.
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleRecords.h"
 #include "records/vFuk.h"
 #include "records/vTan.h"
 #include "records/vTan3.h"
 #include "records/vUma.h"
 #include "records/vWak.h"
 #include "records/vWide.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleRecords.h"
 #include "text/FileIO.h"
 
 #include <benchmark/benchmark.h>

@@ -25,8 +25,8 @@
 #include "jvlink/JvKAISAI.h"
 #include "jvlink/SourceJvLink.h"
 #include "jvlink/StandInSettings.h"
-#include "jvlink/sample/SampleFolder.h"
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleFolder.h"
+#include "sample/SampleGenerate.h"
 #include "shell/GlobalState.h"
 #include "text/Messages.h"
 

@@ -2,8 +2,9 @@
 # Saves pictures of the desktop program's windows on the offscreen platform:
 # builds what is missing, prepares a home folder on the sample week (race
 # data, runners and pedigrees downloaded through the JV-Link stand-in, the
-# Saturday's race pages written) and lets the program's screenshot mode
-# drive the main window. The sample's vote logs go to the home's Log folder.
+# Saturday's race pages written) and lets the screenshot tour
+# (tools/screenshots) drive the windows. The sample's vote logs go to the
+# home's Log folder.
 #
 #   bash scripts/screenshots.sh OUTDIR
 set -euo pipefail
@@ -19,7 +20,7 @@ if [ ! -f build/CMakeCache.txt ]; then
   bash scripts/install-deps.sh
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build -j2 --target pursewright pursewright-cli
+cmake --build build -j2 --target pursewright-screenshots pursewright-cli
 cli="$root/build/pursewright-cli"
 home="$root/build/screenshot-home"
 rm -rf "$home"
@@ -45,5 +46,5 @@ done
 mkdir -p "$home/LOG"
 cp "$home/JVSource/LOG/"*.log "$home/LOG/"
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen "$root/build/pursewright" --home "$home" --screenshots "$out"
+QT_QPA_PLATFORM=offscreen "$root/build/tools/pursewright-screenshots" --home "$home" "$out"
 ls "$out"/*.png "$out"/*.pdf

@@ -1,8 +1,8 @@
 #include "betting/KaimeYomi.h"
 
 #include "betting/BetList.h"
-#include "betting/HalfWidth.h"
 #include "text/FileIO.h"
+#include "text/HalfWidth.h"
 #include "text/Sjis.h"
 #include "text/Val.h"
 

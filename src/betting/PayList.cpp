@@ -1,9 +1,9 @@
 #include "betting/PayList.h"
 
-#include "betting/HalfWidth.h"
 #include "records/Pay.h"
 #include "records/StorePaths.h"
 #include "text/Digits.h"
+#include "text/HalfWidth.h"
 #include "text/Val.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "betting/pLog.h"
 
-#include "betting/HalfWidth.h"
 #include "prediction/NumberFormat.h"
 #include "text/ByteText.h"
 #include "text/FileIO.h"
 #include "text/FixedText.h"
+#include "text/HalfWidth.h"
 #include "text/Sjis.h"
 #include "text/Val.h"
 

@@ -1,9 +1,9 @@
 #include "oddsviewer/PopularityTables.h"
 
-#include "betting/HalfWidth.h"
 #include "oddsviewer/OddsRace.h"
 #include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
+#include "text/HalfWidth.h"
 #include "text/Val.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "oddsviewer/RaceCardPanels.h"
 
-#include "betting/HalfWidth.h"
 #include "oddsviewer/OddsRace.h"
 #include "oddsviewer/ViewText.h"
 #include "oddsviewer/ViewerGrids.h"
 #include "text/Digits.h"
+#include "text/HalfWidth.h"
 #include "text/Val.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "controls/Grid.h"
 #include "controls/ListView.h"
-#include "prediction/ShellOpen.h"
+#include "prediction/Shell.h"
 #include "records/Den.h"
 #include "text/Progress.h"
 

@@ -2,7 +2,7 @@
 #include "controls/Grid.h"
 #include "controls/ListView.h"
 #include "prediction/PredictionGrid.h"
-#include "prediction/ShellOpen.h"
+#include "prediction/Shell.h"
 #include "prediction/Summary.h"
 #include "prediction/kzTEXT.h"
 #include "shell/GlobalState.h"

@@ -1,7 +1,7 @@
 #include "app/cli/Cli.h"
 
-#include "jvlink/sample/SampleFolder.h"
-#include "jvlink/sample/SampleGenerate.h"
+#include "sample/SampleFolder.h"
+#include "sample/SampleGenerate.h"
 
 #include <ctime>
 #include <ostream>

@@ -10,7 +10,7 @@
 #include "jvlink/JvLink.h"
 #include "jvlink/JvLinkInfo.h"
 #include "prediction/MainWindowLayout.h"
-#include "prediction/ShellOpen.h"
+#include "prediction/Shell.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"

@@ -531,28 +531,6 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("pursewright 3.3.0\n"));
     }
-
-    // The screenshot mode on the offscreen platform: a start-up that would
-    // wait for the user (here JV-Link's settings dialog of a new home) is
-    // printed and ends the program with a failure, without pictures.
-    void screenshotsEndOnAStartUpError() {
-        test::TempDir dir;
-        const fs::path home = dir.path() / "home";
-        const fs::path shots = dir.path() / "shots";
-        QProcess program;
-        program.start(PW_GUI, {"--home", QString::fromStdString(home.string()), "--screenshots",
-                               QString::fromStdString(shots.string())});
-        const bool finished = program.waitForFinished(30000);
-        if (!finished) {
-            program.kill();
-            program.waitForFinished(10000);
-        }
-        QVERIFY(finished);
-        QCOMPARE(program.exitCode(), 1);
-        const QString err = QString::fromUtf8(program.readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("JV-Link")), qPrintable(err));
-        QVERIFY(!fs::exists(shots / "main-race.png"));
-    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -6,6 +6,7 @@
 #include "views/ui/NewspaperView.h"
 #include "controls/ui/CellText.h"
 #include "controls/ui/GridView.h"
+#include "driving/WindowDriving.h"
 #include "jvlink/RaceLists.h"
 #include "jvlink/SourceJvLink.h"
 #include "shell/GlobalState.h"
@@ -63,10 +64,10 @@ private slots:
 
     void doubleClickFillsTheNewspaperRaceCardAndSuggestions() {
         MainWindow& w = *window_;
-        const int row = ui::FullestRaceOfLastDay(w);
+        const int row = FullestRace(w, RaceDay::Last);
         QVERIFY(row >= 0);
         QCOMPARE(w.lists().races.Text(static_cast<size_t>(row), RaceColumn::Date), std::string("2024/05/26"));
-        ui::ShowNewspaperOfRow(w, row, false);
+        ShowNewspaperOfRow(w, row, false);
         const Grid& news = w.newspaperGrid();
         QCOMPARE(news.Rows(), 1 + 18 + 8);
         QCOMPARE(news.FixedRows(), 0);
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(view->rowHeight(2), view->Pixels(kNewsRowHeight));
         QCOMPARE(news.ColWidth(13), 2630);
 
-        ui::ShowNewspaperOfRow(w, row, true);
+        ShowNewspaperOfRow(w, row, true);
         QCOMPARE(news.ColWidth(13), 2710);
         QVERIFY(QString::fromStdString(news.Text(2, 13)).startsWith("3"));
     }
@@ -95,7 +96,7 @@ private slots:
         // The whole grid: 14 columns and 27 rows at 15 twips a pixel.
         QVERIFY(printed_[0].height() > (1200 + 18 * 1330) / 15);
 
-        const int row = ui::FullestRaceOfLastDay(w);
+        const int row = FullestRace(w, RaceDay::Last);
         w.lists().races.SetChecked(static_cast<size_t>(row), true);
         w.lists().races.SetChecked(static_cast<size_t>(row - 1), true);
         w.findChild<QPushButton*>("cmdPrint")->click();
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(!w.lists().races.Checked(static_cast<size_t>(row)));
 
         const QString pdf = QString::fromStdString((tmp_.path() / "newspaper.pdf").string());
-        QVERIFY(ui::PrintNewspaperPdf(w, pdf));
+        QVERIFY(PrintNewspaperPdf(w, pdf));
         QVERIFY(QFileInfo(pdf).size() > 10000);
     }
 
