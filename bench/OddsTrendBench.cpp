@@ -6,11 +6,11 @@
 // of every bet type, one a minute from 8:00, the win pool growing; their
 // odds are those of the race's own announcements, taken in turn.
 
-#include "jvlink/sample/SampleGenerate.h"
-#include "jvlink/sample/SampleRecords.h"
 #include "oddsviewer/trend/LateMoney.h"
 #include "oddsviewer/trend/OddsTrend.h"
 #include "records/layout/RecordLayouts.h"
+#include "sample/SampleGenerate.h"
+#include "sample/SampleRecords.h"
 #include "text/FileIO.h"
 
 #include <benchmark/benchmark.h>
