@@ -70,13 +70,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        // A request per announcement keeps every snapshot of the day.
-        const auto announcements =
-            std::distance(std::filesystem::directory_iterator(tmp_->path() / "S" / "0B30" / kRaceKey), {});
-        QVERIFY(announcements >= 12);
-        for (long i = 0; i < announcements; ++i) {
-            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kRaceKey}).status, 0);
-        }
+        test::KeepEveryAnnouncement(*tmp_, home_);
     }
 
     void readWhenShownIntoTableAndChart() {

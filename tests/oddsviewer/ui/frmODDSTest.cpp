@@ -88,14 +88,9 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        // A request per announcement keeps every snapshot of the day, from
-        // 08:30 to 14:53: .. 13:55, 14:10, 14:25, 14:35, 14:40, 14:45, 14:50, 14:53.
-        const auto announcements =
-            std::distance(std::filesystem::directory_iterator(tmp_->path() / "S" / "0B30" / kRaceKey), {});
-        QCOMPARE(announcements, 12);
-        for (long i = 0; i < announcements; ++i) {
-            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kRaceKey}).status, 0);
-        }
+        // Every snapshot of the day: .. 13:55, 14:10, 14:25, 14:35, 14:40,
+        // 14:45, 14:50, 14:53.
+        test::KeepEveryAnnouncement(*tmp_, home_);
     }
 
     void latestAndEarlierSnapshots() {
