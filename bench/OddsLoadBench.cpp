@@ -14,6 +14,8 @@
 #include "sample/SampleRecords.h"
 #include "text/FileIO.h"
 
+#include "SampleRace.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -37,17 +39,7 @@ struct OddsFiles {
     OddsFiles() {
         using namespace pw::sample;
         SampleWeek week = GenerateSampleWeek(1, {2026, 12, 12});
-        const Race* race = nullptr;
-        for (const Meeting& m : week.meetings) {
-            for (const Race& r : m.races) {
-                if (!race && r.card.registered == 18) {
-                    race = &r;
-                }
-            }
-        }
-        if (!race) {
-            throw std::runtime_error("no race of 18 runners in the sample week");
-        }
+        const Race* race = &pw::bench::EighteenRunnerRace(week);
         key = race->card.Key();
         std::filesystem::create_directories(dir);
         std::vector<std::string> lines = OddsRecords(*race, race->snapshots.back());

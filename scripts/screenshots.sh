@@ -34,12 +34,16 @@ done
 saturday="$("$cli" --home "$home" meetings | tail -n 1 | cut -f 1 | tr -d /)"
 "$cli" --home "$home" predict --day "$saturday" > /dev/null
 # The Saturday's real-time data (body weights, payouts, data-mining
-# forecasts, change notices and every race's odds) for the odds viewer.
+# forecasts, change notices and every race's odds through the day) for the
+# odds viewer.
 for spec in 0B11 0B12 0B13 0B14; do
   "$cli" --home "$home" realtime "$spec" "$saturday" > /dev/null
 done
+# A request per announcement keeps every odds snapshot of the day.
 "$cli" --home "$home" races "$saturday" | cut -f 10 | while read -r key; do
-  "$cli" --home "$home" realtime 0B30 "$key" > /dev/null
+  for _ in "$home/JVSource/0B30/$key"/*; do
+    "$cli" --home "$home" realtime 0B30 "$key" > /dev/null
+  done
 done
 # The vote logs the outside voting tool would have written, for the
 # note-bet window.

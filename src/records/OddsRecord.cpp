@@ -1,5 +1,6 @@
 #include "records/OddsRecord.h"
 
+#include "records/OddsLines.h"
 #include "records/layout/RecordField.h"
 #include "text/FileIO.h"
 #include "text/Sjis.h"
@@ -19,40 +20,6 @@ namespace {
 constexpr int kRaceYearPos = 12;
 constexpr int kAnnouncedPos = 28; // month, day, hour, minute
 constexpr int kRegisteredPos = 36;
-
-// The non-empty CR LF lines of a file's bytes (a last line without CR LF
-// counts too), handed to f in file order until f returns false.
-template <typename F> void ForEachLine(std::string_view bytes, F f) {
-    while (!bytes.empty()) {
-        size_t end = bytes.find("\r\n");
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 2);
-        if (!line.empty() && !f(line)) {
-            return;
-        }
-    }
-}
-
-// A whole record: a line of the record length (CR LF not counted), the last
-// line of a file also without its CR LF.
-bool IsWhole(std::string_view line, int lineLength) {
-    return line.size() + 2 == static_cast<size_t>(lineLength);
-}
-
-// The records of an odds file, handed to f in file order until f returns
-// false. Only whole records count: a line of another length (stray bytes,
-// a record cut short at the end of the file) is passed over. A file without
-// any whole record is all damage; its non-empty lines stand as records then,
-// each read as far as it goes.
-template <typename F> void ForEachRecord(std::string_view bytes, int lineLength, F f) {
-    bool whole = false;
-    ForEachLine(bytes, [&](std::string_view line) {
-        whole = IsWhole(line, lineLength);
-        return !whole;
-    });
-    ForEachLine(bytes,
-                [&](std::string_view line) { return whole && !IsWhole(line, lineLength) ? true : f(line); });
-}
 
 // Race year and announcement month, day, hour and minute of a record line.
 std::string AnnouncedAt(std::string_view line) {
@@ -111,7 +78,7 @@ void OddsRecord::TakeLast(std::optional<std::string> bytes) {
     }
     std::optional<std::string_view> last;
     if (bytes) {
-        ForEachRecord(*bytes, lineLength_, [&](std::string_view line) {
+        ForEachOddsRecord(*bytes, lineLength_, [&](std::string_view line) {
             last = line;
             return true;
         });
@@ -154,7 +121,7 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& time) 
     }
     std::optional<std::string_view> picked;
     if (bytes) {
-        ForEachRecord(*bytes, lineLength_, [&](std::string_view line) {
+        ForEachOddsRecord(*bytes, lineLength_, [&](std::string_view line) {
             bool due = AnnouncedAt(line) <= t;
             if (due || !picked) {
                 picked = line; // the first record stands when all are later
@@ -213,6 +180,15 @@ void OddsRecord::Take(std::string bytes, std::string_view line) {
     } else {
         record_.Assign(std::string(line));
     }
+    Taken();
+}
+
+void OddsRecord::Assign(std::string record) {
+    record_.Assign(std::move(record));
+    Taken();
+}
+
+void OddsRecord::Taken() {
     file_ = true;
     int runners = static_cast<int>(Val(SjisBytes(Line(), kRegisteredPos, 2)));
     runners_ = std::clamp(runners, 0, maxHorse_);

@@ -49,6 +49,10 @@ public:
     // the last whole record announced at or before the time, or the first
     // whole record when all are later. An empty time is Jv_Open_AUTO.
     void Jv_Open_Time(const std::string& stem, const std::string& time);
+    // Makes a record held in memory (one line without CR LF, as read from an
+    // odds file) current, as the open of a file holding only that record
+    // would.
+    void Assign(std::string record);
 
     // Every property of the record as name/value pairs (see each class).
     virtual PropertyList Properties() const = 0;
@@ -90,6 +94,8 @@ private:
     void TakeLast(std::optional<std::string> bytes);
     // Makes the line, a part of the file's bytes, the current record.
     void Take(std::string bytes, std::string_view line);
+    // Sets the state of a record just made current.
+    void Taken();
     void Close();
     // The path of stem + extension in the race data folder, or "" for a stem
     // that would leave the folder.

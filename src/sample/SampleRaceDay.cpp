@@ -59,6 +59,128 @@ std::vector<int> DrawOrder(const std::vector<double>& win, Rng& rng) {
     return order;
 }
 
+// Win chances renormalised to sum 1; scratched horses (0) stay 0.
+void Normalise(std::vector<double>& p) {
+    double sum = 0;
+    for (double v : p) {
+        sum += v;
+    }
+    for (double& v : p) {
+        v = sum > 0 ? v / sum : 0;
+    }
+}
+
+// Each horse's chance moved by a random factor of up to e^spread either way.
+std::vector<double> Jitter(std::vector<double> p, double spread, Rng& rng) {
+    for (double& v : p) {
+        if (v > 0) {
+            v *= std::exp(spread * (rng.Unit() * 2 - 1));
+        }
+    }
+    Normalise(p);
+    return p;
+}
+
+// The chances the fraction f of the way from a to b (geometrically).
+std::vector<double> Blend(const std::vector<double>& a, const std::vector<double>& b, double f) {
+    std::vector<double> p(a.size(), 0.0);
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] > 0 && b[i] > 0) {
+            p[i] = std::exp((1 - f) * std::log(a[i]) + f * std::log(b[i]));
+        }
+    }
+    Normalise(p);
+    return p;
+}
+
+// The horse the late money goes to: not the favourite, with a chance of at
+// least 3% ten minutes before the post; of a race already run the one whose
+// final chance grew most over it, else one drawn. -1 when none fits.
+int LateMoneyHorse(const Race& race, const std::vector<double>& before, Rng& rng) {
+    const size_t favourite =
+        static_cast<size_t>(std::max_element(before.begin(), before.end()) - before.begin());
+    std::vector<int> fit;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i != favourite && before[i] >= 0.03) {
+            fit.push_back(static_cast<int>(i));
+        }
+    }
+    if (fit.empty()) {
+        return -1;
+    }
+    if (!race.finished) {
+        return rng.Pick(fit);
+    }
+    const std::vector<double>& final = race.snapshots.back().win;
+    return *std::max_element(fit.begin(), fit.end(), [&](int a, int b) {
+        return final[static_cast<size_t>(a)] / before[static_cast<size_t>(a)] <
+               final[static_cast<size_t>(b)] / before[static_cast<size_t>(b)];
+    });
+}
+
+// The announcements of a race day between the three of 60, 30 and 10
+// minutes before the post (and the final odds of a race already run):
+// four from the morning's first at 8:30 on, then 45, 20, 15, 5 and 2 minutes
+// before the post. The chances wander in the morning, move smoothly from
+// one announcement to the next, and in the last minutes a horse is backed
+// heavily (its chance grows by 80%). The votes grow from 4% of the day's
+// at 8:30 to 40% an hour before the post, 60%, 80% and all of them at the
+// post. The three announcements and the final odds keep their chances.
+void AddDaySnapshots(Race& race, long long votes, Rng& rng) {
+    const Date date = race.card.date;
+    const int start = Minutes(race.card.startTime);
+    const int morning = 8 * 60 + 30;
+    const std::vector<double>& a60 = race.snapshots[0].win;
+    const std::vector<double>& a30 = race.snapshots[1].win;
+    const std::vector<double>& a10 = race.snapshots[2].win;
+    auto permille = [&](int t) {
+        if (t <= start - 60) {
+            return 40 + 360 * (t - morning) / std::max(1, start - 60 - morning);
+        }
+        if (t <= start - 30) {
+            return 400 + 200 * (t - (start - 60)) / 30;
+        }
+        if (t <= start - 10) {
+            return 600 + 200 * (t - (start - 30)) / 20;
+        }
+        return 800 + 200 * (t - (start - 10)) / 10;
+    };
+    std::vector<OddsSnapshot> added;
+    auto add = [&](int t, std::vector<double> win) {
+        OddsSnapshot snap;
+        snap.at = {date, Hhmm(t)};
+        snap.kind = '1';
+        snap.win = std::move(win);
+        snap.votes = votes * permille(t) / 1000;
+        added.push_back(std::move(snap));
+    };
+    std::vector<double> wander = a60;
+    for (int i = 3; i >= 0; --i) {
+        wander = Jitter(wander, 0.12, rng);
+        add(morning + i * (start - 60 - morning) / 4, wander);
+    }
+    add(start - 45, Jitter(Blend(a60, a30, 0.5), 0.03, rng));
+    add(start - 20, Jitter(Blend(a30, a10, 0.5), 0.03, rng));
+    add(start - 15, Jitter(Blend(a30, a10, 0.75), 0.03, rng));
+    const int backed = LateMoneyHorse(race, a10, rng);
+    for (int before : {5, 2}) {
+        std::vector<double> p = race.finished ? Blend(a10, race.snapshots.back().win, (10.0 - before) / 10.0)
+                                              : Jitter(a10, 0.03, rng);
+        if (backed >= 0) {
+            p[static_cast<size_t>(backed)] *= 1.8;
+            Normalise(p);
+        }
+        add(start - before, std::move(p));
+    }
+    for (OddsSnapshot& s : race.snapshots) {
+        added.push_back(std::move(s));
+    }
+    std::stable_sort(added.begin(), added.end(), [](const OddsSnapshot& a, const OddsSnapshot& b) {
+        return Minutes(a.at.hhmm) < Minutes(b.at.hhmm);
+    });
+    race.snapshots = std::move(added);
+}
+
 } // namespace
 
 void MakeRaceDays(Context& ctx) {
@@ -151,6 +273,12 @@ void MakeRaceDays(Context& ctx) {
                         f.prize = c.prizes[static_cast<size_t>(f.position - 1)];
                     }
                 }
+            }
+            // The weekend to come (not the earlier ones of a season) has
+            // the announcements of a whole race day.
+            if (!ctx.allFinished) {
+                Rng day = rng.Fork("odds day", static_cast<unsigned long long>(c.raceNo));
+                AddDaySnapshots(race, votes, day);
             }
         }
     }

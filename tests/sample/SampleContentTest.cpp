@@ -199,8 +199,36 @@ TEST(SampleContentTest, NoticesAndWeatherOfEveryMeeting) {
 TEST(SampleContentTest, OddsSnapshotsThroughTheDay) {
     auto byRace = SnapshotsByRace();
     ASSERT_EQ(byRace.size(), 72u);
+    std::map<std::string, int> post; // race key -> post time hhmm
+    for (const std::string& day : {kSat, kSun}) {
+        for (const std::string& ra : Lines("RACE/RA" + day + "K2.txt")) {
+            post[RaceKey(ra)] = N(ra, "発走時刻");
+        }
+    }
+    for (const std::string& tc : LinesUnder("0B14/", "TC")) { // start times changed on the day
+        post[RaceKey(tc)] = N(tc, "変更後発走時刻");
+    }
     for (const auto& [key, paths] : byRace) {
-        ASSERT_GE(paths.size(), 3u) << key;
+        // At least twelve announcements during sales, from the morning
+        // (by 9:00) to the last minutes before the post, the votes growing
+        // with each; a race already run ends with its final odds at the post.
+        const bool run = key.substr(0, 8) == kSat;
+        const size_t sales = paths.size() - (run ? 1 : 0);
+        ASSERT_GE(sales, 12u) << key;
+        auto minutes = [](int hhmm) { return hhmm / 100 * 60 + hhmm % 100; };
+        EXPECT_LE(std::stoi(paths.front().substr(22, 4)), 900) << key;
+        const int lastSale = std::stoi(paths[sales - 1].substr(22, 4));
+        EXPECT_GE(minutes(lastSale), minutes(post[key]) - 5) << key;
+        EXPECT_LT(minutes(lastSale), minutes(post[key])) << key;
+        if (run) {
+            EXPECT_EQ(std::stoi(paths.back().substr(22, 4)), post[key]) << key;
+        }
+        long long votes = 0;
+        for (const std::string& path : paths) {
+            const long long v = L(Snapshot(path)[0], "単勝票数合計");
+            EXPECT_GT(v, votes) << path;
+            votes = v;
+        }
         for (size_t i = 0; i < paths.size(); ++i) {
             std::vector<std::string> lines = Snapshot(paths[i]);
             ASSERT_EQ(lines.size(), 6u) << paths[i];

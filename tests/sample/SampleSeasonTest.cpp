@@ -39,6 +39,14 @@ TEST(SampleSeasonTest, WeekendsInDateOrderWithEveryRaceRunButTheLastSunday) {
             for (const Race& r : m.races) {
                 EXPECT_EQ(r.finished, !lastSunday) << r.card.Key();
                 EXPECT_EQ(r.result.finishers.size(), r.finished ? static_cast<size_t>(r.Starters()) : 0u);
+                // The weekend to come has the odds of a whole race day; the
+                // earlier ones keep three announcements and the final odds.
+                const size_t sales = r.snapshots.size() - (r.finished ? 1 : 0);
+                if (k == 2) {
+                    EXPECT_GE(sales, 12u) << r.card.Key();
+                } else {
+                    EXPECT_EQ(sales, 3u) << r.card.Key();
+                }
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "controls/ui/StatusBarWidget.h"
 #include "driving/WindowDriving.h"
 #include "jvlink/RaceLists.h"
+#include "oddsviewer/ui/OddsTrendTab.h"
+#include "oddsviewer/ui/frmODDS.h"
 #include "screenshots/AutopilotShot.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
@@ -15,6 +17,7 @@
 #include "views/ui/NewspaperView.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
@@ -71,6 +74,17 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
         if (auto* b = viewer->findChild<QPushButton*>(QString::fromUtf8(button))) {
             b->click();
         }
+    }
+    return viewer;
+}
+
+// The odds viewer's odds movement of the fullest race of the first day,
+// once it has been read (off the window's thread; at most ten seconds).
+QWidget* OddsTrendShot(MainWindow& w) {
+    QWidget* viewer = OddsViewerShot(w, 2, frmODDS::TabTrend);
+    auto* trend = viewer ? viewer->findChild<OddsTrendTab*>(QStringLiteral("OddsTrend")) : nullptr;
+    for (QDeadlineTimer deadline(10000); trend && !trend->Ready() && !deadline.hasExpired();) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     return viewer;
 }
@@ -203,6 +217,7 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-pedigree.png"),
          [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); },
          {}},
+        {QStringLiteral("odds-trend.png"), OddsTrendShot, {}},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);

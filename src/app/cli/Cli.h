@@ -35,6 +35,7 @@ int Meetings(Context& ctx);
 int Races(Context& ctx);
 int Odds(Context& ctx);
 int Matrix(Context& ctx);
+int Trend(Context& ctx);
 int Newspaper(Context& ctx);
 int Pedigree(Context& ctx);
 int Bets(Context& ctx);

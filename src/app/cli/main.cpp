@@ -45,6 +45,9 @@ const std::map<std::string_view, Entry>& Commands() {
         {"odds",
          {pw::cli::Odds, "odds RACEKEY [--at hhmm|--before MIN]  odds, prize pairs and payouts of a race"}},
         {"matrix", {pw::cli::Matrix, "matrix RACEKEY 1..6 MODE [--axis H]  an odds matrix of a race"}},
+        {"odds-trend",
+         {pw::cli::Trend, "odds-trend RACEKEY [--csv]  win odds of a race at every snapshot of the day "
+                          "(* late money, ! odds fall)"}},
         {"staff",
          {pw::cli::Staff,
           "staff yyyymmdd [--jockey|--trainer CODE]  jockey and trainer lists, or one panel"}},

@@ -9,6 +9,8 @@
 #include "oddsviewer/BetPicking.h"
 #include "oddsviewer/ViewerLists.h"
 #include "oddsviewer/ViewerSettings.h"
+#include "oddsviewer/trend/TrendChart.h"
+#include "oddsviewer/ui/OddsTrendTab.h"
 #include "oddsviewer/ui/ViewerPanelsUi.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/WindowGeometryUi.h"
@@ -75,7 +77,8 @@ constexpr const char* kLeftTabs[] = {"開催", "レース", "オッズ", "人気
                                      "騎手", "調教師", "勝負服", "ＤＭ", "注目馬"};
 constexpr const char* kRightTabs[] = {"出馬表", "馬連",     "ワイド", "馬単",     "３連複",   "３連単",
                                       "マルチ", "マルチ３", "人気",   "人気３",   "枠連",     "騎手",
-                                      "調教師", "ＤＭ",     "予想",   "Gallopia", "３代血統", "ＢＥＴ"};
+                                      "調教師", "ＤＭ",     "予想",   "Gallopia", "３代血統", "ＢＥＴ",
+                                      "オッズ推移"};
 
 // The matrix menus: caption and the bet type's name in the items.
 struct MatrixMenu {
@@ -405,6 +408,8 @@ QWidget* frmODDS::BuildRightTab() {
     prizeLayout->setContentsMargins(2, 2, 2, 2);
     prizeLayout->addWidget(prizeGrid_[0], 1);
     prizeLayout->addWidget(prizeGrid_[1], 2);
+    trendTab_ = new OddsTrendTab(
+        state_.IniPath, [this](const OddsTimeChoice& at) { LoadRaceAt(at); }, rightTab_);
 
     QWidget* pages[] = {oddsGrid_[0],
                         oddsGrid_[1],
@@ -423,8 +428,9 @@ QWidget* frmODDS::BuildRightTab() {
                         prize,
                         Page(buttonRow(commandUMA_[0], commandUMA_[1], labelUMA_), newsGrid_),
                         Page(buttonRow(commandPED_[0], commandPED_[1], labelPED_), pedigreeGrid_),
-                        new QWidget(rightTab_)};
-    for (int i = 0; i < 18; ++i) {
+                        new QWidget(rightTab_),
+                        trendTab_};
+    for (int i = 0; i < 19; ++i) {
         rightTab_->addTab(pages[i], QString::fromUtf8(kRightTabs[i]));
     }
     return rightTab_;
@@ -616,9 +622,10 @@ void frmODDS::ClickRaceNumber(int meeting, int index) {
     }
 }
 
-void frmODDS::LoadAndRefresh(const std::string& key, const std::string& raceNo) {
+void frmODDS::LoadAndRefresh(const std::string& key, const std::string& raceNo, const OddsTimeChoice* at) {
     const AppSettings& s = state_.AppSettings;
-    viewer_.TimeChoice() = OddsTimeChoice::FromIndexes(s.OdzTime, s.OdzHour, s.OdzMinute, s.OdzStart);
+    viewer_.TimeChoice() =
+        at ? *at : OddsTimeChoice::FromIndexes(s.OdzTime, s.OdzHour, s.OdzMinute, s.OdzStart);
     viewer_.Marks().Clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     viewer_.LoadRace(key, raceNo);
@@ -629,6 +636,20 @@ void frmODDS::LoadAndRefresh(const std::string& key, const std::string& raceNo) 
         EnableMatrixControls(true);
     }
     RefreshViews();
+    trendTab_->ShowRace(state_.DenDir, key, viewer_.Race().Snapshot());
+}
+
+void frmODDS::LoadRaceAt(const OddsTimeChoice& at) {
+    AppSettings& s = state_.AppSettings;
+    s.OdzTime = static_cast<int16_t>(at.mode);
+    option2_[static_cast<size_t>(s.OdzTime)]->setChecked(true);
+    if (const auto entries = ClockTimeEntries(at); entries && at.mode == OddsTimeMode::ClockTime) {
+        s.OdzHour = static_cast<int16_t>(entries->hour);
+        s.OdzMinute = static_cast<int16_t>(entries->minute);
+        combo_[0]->setCurrentIndex(entries->hour);
+        combo_[1]->setCurrentIndex(entries->minute);
+    }
+    LoadAndRefresh(viewer_.Race().RaceKey(), viewer_.Race().RaceNo(), &at);
 }
 
 void frmODDS::RefreshViews() {

@@ -29,6 +29,7 @@ class QTabWidget;
 
 namespace pw {
 class BetList;
+class OddsTrendTab;
 class ViewerPanelsUi;
 namespace ui {
 class GridView;
@@ -85,7 +86,8 @@ public:
         TabPrize,
         TabNews,
         TabPedigree,
-        TabBet
+        TabBet,
+        TabTrend
     };
 
     OddsViewer& viewer() { return viewer_; }
@@ -114,7 +116,12 @@ private:
     void Connect();
     void LoadSequence();
     void FillMeetingLabels();
-    void LoadAndRefresh(const std::string& key, const std::string& raceNo);
+    // Loads a race at the time the options name, or at the time given.
+    void LoadAndRefresh(const std::string& key, const std::string& raceNo,
+                        const OddsTimeChoice* at = nullptr);
+    // Loads the race shown at a time picked in the odds movement, the time
+    // options showing it as "指定時間" (or "最新").
+    void LoadRaceAt(const OddsTimeChoice& at);
     void RefillAxisLists();
     void EnableMatrixControls(bool on);
     void GridClicked(ui::GridView* view, int row, int col, Qt::MouseButton button);
@@ -188,6 +195,7 @@ private:
     std::array<QMenu*, 6> matrixMenus_{};
     ViewerPanelsUi* panelsUi_ = nullptr;
     BetList* bets_ = nullptr;
+    OddsTrendTab* trendTab_ = nullptr;
 };
 
 // Opens the odds viewer over the main window, adding to the bet list, or

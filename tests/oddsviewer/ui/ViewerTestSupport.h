@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -76,6 +79,18 @@ inline std::string DownloadSampleHome(const TempDir& tmp) {
         }
     }();
     return home;
+}
+
+// Requests the Sunday race's odds once per announcement of its day from the
+// home's JV-Link source in tmp ("S"), so that the home keeps every snapshot
+// (12, from 08:30 to 14:53). A failure is recorded in the running test.
+inline void KeepEveryAnnouncement(const TempDir& tmp, const std::string& home) {
+    const auto announcements =
+        std::distance(std::filesystem::directory_iterator(tmp.path() / "S" / "0B30" / kRaceKey), {});
+    QCOMPARE(announcements, std::ptrdiff_t(12));
+    for (long i = 0; i < announcements; ++i) {
+        QCOMPARE(RunCli({"--home", home, "realtime", "0B30", kRaceKey}).status, 0);
+    }
 }
 
 } // namespace pw::test

@@ -89,9 +89,9 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        for (int i = 0; i < 3; ++i) { // snapshots of 13:55, 14:25, 14:45
-            QCOMPARE(test::RunCli({"--home", home_, "realtime", "0B30", kRaceKey}).status, 0);
-        }
+        // Every snapshot of the day: .. 13:55, 14:10, 14:25, 14:35, 14:40,
+        // 14:45, 14:50, 14:53.
+        test::KeepEveryAnnouncement(*tmp_, home_);
     }
 
     void latestAndEarlierSnapshots() {
@@ -101,7 +101,7 @@ private slots:
         PickRace(*w);
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("中山 11R")));
         QCOMPARE(w->leftTab()->currentIndex(), int(frmODDS::TabOdds));
-        ExpectWinOdds(*w, "", QStringLiteral("14:45"));
+        ExpectWinOdds(*w, "", QStringLiteral("14:53"));
 
         // 指定時間 14:00: the snapshot of 13:55.
         Child<QRadioButton>(*w, "Option2_1")->click();
@@ -356,8 +356,8 @@ private slots:
         PickRace(*w);
         QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid3"), 0, 0), QStringLiteral("O-O"));
         QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid6"), 0, 0), QStringLiteral("人気"));
-        // 20 minutes before 14:55: the snapshot of 14:25.
-        QCOMPARE(w->findChild<StatusBarWidget*>()->PanelText(1), QStringLiteral("単複枠　14:25"));
+        // 20 minutes before 14:55: the snapshot of 14:35.
+        QCOMPARE(w->findChild<StatusBarWidget*>()->PanelText(1), QStringLiteral("単複枠　14:35"));
     }
 };
 
