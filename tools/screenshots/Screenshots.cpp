@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -52,7 +53,8 @@ std::string ShotBetNotes(MainWindow& w) {
 // The odds viewer opened as its tool-bar button does, with the fullest race
 // of the first day loaded, showing the given tabs; `button` (an object name)
 // is clicked last. Null when the program has no odds viewer.
-QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* button = nullptr) {
+QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* button = nullptr,
+                        bool designedSize = false) {
     if (!w.extensions().oddsViewer) {
         return nullptr;
     }
@@ -62,7 +64,9 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
     if (!races) {
         return nullptr;
     }
-    viewer->resize(1400, 900);
+    if (!designedSize) {
+        viewer->resize(1400, 900);
+    }
     emit races->itemClicked(std::max(0, FullestRace(w, RaceDay::First)));
     viewer->findChild<QTabWidget*>(QStringLiteral("LeftTab"))->setCurrentIndex(leftTab);
     viewer->findChild<QTabWidget*>(QStringLiteral("RightTab"))->setCurrentIndex(rightTab);
@@ -81,6 +85,7 @@ std::vector<Screenshot> Screenshots() {
     struct Dialog {
         std::unique_ptr<MessageBoxes> messages;
         std::unique_ptr<SettingsDialog> settings;
+        std::unique_ptr<QMessageBox> box;
     };
     auto dialog = std::make_shared<Dialog>();
     return {
@@ -202,6 +207,17 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("odds-pedigree.png"),
          [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); },
          {}},
+        {QStringLiteral("message-yesno.png"),
+         [dialog](MainWindow& w) -> QWidget* {
+             dialog->messages = std::make_unique<MessageBoxes>(&w, w.windowTitle());
+             dialog->box = dialog->messages->QuestionBox("ファイルを削除しますか");
+             dialog->box->show();
+             return dialog->box.get();
+         },
+         [dialog] {
+             dialog->box.reset();
+             dialog->messages.reset();
+         }},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
@@ -217,17 +233,40 @@ std::vector<Screenshot> Screenshots() {
     };
 }
 
-bool TakeScreenshots(MainWindow& window, const std::string& folder) {
+std::vector<Screenshot> SmallScreenShots() {
+    return {
+        {QStringLiteral("main-1366.png"),
+         [](MainWindow& w) {
+             int row = FullestRace(w, RaceDay::First);
+             if (row >= 0) {
+                 w.lists().races.Select(static_cast<size_t>(row));
+                 w.RefreshViews();
+                 w.ShowRace(row);
+             }
+             return Tab(w, 1);
+         },
+         {}},
+        {QStringLiteral("odds-1366.png"),
+         [](MainWindow& w) { return OddsViewerShot(w, 2, 14, nullptr, true); },
+         {}},
+    };
+}
+
+bool TakeScreenshots(MainWindow& window, const std::string& folder, bool smallScreen) {
     QDir dir(QString::fromStdString(folder));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::cerr << "pursewright-screenshots: cannot create " << folder << "\n";
         return false;
     }
-    window.resize(1280, 860);
-    window.show();
+    if (smallScreen) {
+        window.showMaximized();
+    } else {
+        window.resize(1280, 860);
+        window.show();
+    }
     Settle();
     bool ok = true;
-    for (const Screenshot& shot : Screenshots()) {
+    for (const Screenshot& shot : smallScreen ? SmallScreenShots() : Screenshots()) {
         QWidget* widget = shot.show(window);
         Settle();
         if (shot.write && !shot.write(window, dir.filePath(shot.file))) {
