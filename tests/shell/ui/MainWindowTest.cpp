@@ -14,6 +14,7 @@
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
 #include "shell/Profile.h"
+#include "shell/ProgramFiles.h"
 #include "support/TestSupport.h"
 #include "views/ui/NewspaperView.h"
 
@@ -586,7 +587,7 @@ private slots:
         const size_t before = p.messages.shown.size();
         w.ShowHelp(0);
         QCOMPARE(p.messages.shown.size(), before + 1);
-        QVERIFY2(p.messages.shown.back().ends_with("Pursewright.chm"), p.messages.shown.back().c_str());
+        QVERIFY2(p.messages.shown.back().ends_with(HelpFileName), p.messages.shown.back().c_str());
     }
 
     // Cancel in the print dialog of "指定レースプリント" ends the batch: the
