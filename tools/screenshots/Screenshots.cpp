@@ -36,6 +36,17 @@ QWidget* Tab(MainWindow& w, int tab) {
     return &w;
 }
 
+// The race tab with the race card of the fullest race of the first day.
+QWidget* RaceCardShot(MainWindow& w) {
+    int row = FullestRace(w, RaceDay::First);
+    if (row >= 0) {
+        w.lists().races.Select(static_cast<size_t>(row));
+        w.RefreshViews();
+        w.ShowRace(row);
+    }
+    return Tab(w, 1);
+}
+
 // Bet notes for the first race day of the meeting list: a box, a multi
 // exacta, a trifecta formation and a place bet.
 std::string ShotBetNotes(MainWindow& w) {
@@ -89,17 +100,7 @@ std::vector<Screenshot> Screenshots() {
     };
     auto dialog = std::make_shared<Dialog>();
     return {
-        {QStringLiteral("main-race.png"),
-         [](MainWindow& w) {
-             int row = FullestRace(w, RaceDay::First);
-             if (row >= 0) {
-                 w.lists().races.Select(static_cast<size_t>(row));
-                 w.RefreshViews();
-                 w.ShowRace(row);
-             }
-             return Tab(w, 1);
-         },
-         {}},
+        {QStringLiteral("main-race.png"), RaceCardShot, {}},
         {QStringLiteral("main-newspaper.png"),
          [](MainWindow& w) {
              ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), false);
@@ -235,17 +236,7 @@ std::vector<Screenshot> Screenshots() {
 
 std::vector<Screenshot> SmallScreenShots() {
     return {
-        {QStringLiteral("main-1366.png"),
-         [](MainWindow& w) {
-             int row = FullestRace(w, RaceDay::First);
-             if (row >= 0) {
-                 w.lists().races.Select(static_cast<size_t>(row));
-                 w.RefreshViews();
-                 w.ShowRace(row);
-             }
-             return Tab(w, 1);
-         },
-         {}},
+        {QStringLiteral("main-1366.png"), RaceCardShot, {}},
         {QStringLiteral("odds-1366.png"),
          [](MainWindow& w) { return OddsViewerShot(w, 2, 14, nullptr, true); },
          {}},
