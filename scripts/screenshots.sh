@@ -50,5 +50,11 @@ done
 mkdir -p "$home/LOG"
 cp "$home/JVSource/LOG/"*.log "$home/LOG/"
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen "$root/build/tools/pursewright-screenshots" --home "$home" "$out"
+# Offscreen screens of 1920 x 1200 for the windows' pictures and of
+# 1366 x 768 for the pictures of a small screen (main-1366.png, odds-1366.png).
+screens="$root/tools/screenshots"
+QT_QPA_PLATFORM="offscreen:configfile=$screens/screen-1920x1200.json" \
+  "$root/build/tools/pursewright-screenshots" --home "$home" "$out"
+QT_QPA_PLATFORM="offscreen:configfile=$screens/screen-1366x768.json" \
+  "$root/build/tools/pursewright-screenshots" --home "$home" --small-screen "$out"
 ls "$out"/*.png "$out"/*.pdf

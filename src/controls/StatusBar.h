@@ -39,8 +39,14 @@ public:
     // Empties the texts of all panels.
     void ClearTexts();
 
+    // The line after the panels: what the last command did, kept apart
+    // from the panels' own texts. ClearTexts leaves it.
+    const std::string& Line() const { return line_; }
+    void SetLine(std::string line) { line_ = std::move(line); }
+
 private:
     std::vector<StatusPanel> panels_;
+    std::string line_;
 };
 
 } // namespace pw

@@ -7,6 +7,7 @@
 #include "jvlink/JvKAISAI.h"
 #include "text/Messages.h"
 
+#include <set>
 #include <string>
 
 namespace pw {
@@ -23,11 +24,20 @@ public:
     void NoteShownErrors(int count) { shownErrors_ += count; }
 
     bool Failed() const { return failures_ > 0; }
+    // The races and runners the downloads stored, each counted once.
+    int Races() const { return static_cast<int>(races_.size()); }
+    int Runners() const { return static_cast<int>(runners_.size()); }
     int Failures() const { return failures_; }
     // What went wrong first, naming the request or file.
     const std::string& FirstFailure() const { return first_; }
     // The message: the first failure, and how many other downloads failed.
     std::string MessageText() const;
+
+    // The line a command shows when its downloads end, kept until the next
+    // command: "確定情報: 72 レース 1016 頭" (the runners only when asked
+    // for), "全オッズ成績: 72 レース", "該当データなし" when nothing came;
+    // failed downloads are counted after what came ("　失敗 2 件").
+    std::string SummaryLine(std::string_view command, bool withRunners) const;
 
     // When a download failed: the first failure in panel 4 with panel 5
     // emptied, so that no earlier text claims success, and one message box
@@ -38,6 +48,8 @@ public:
 private:
     int failures_ = 0;
     int shownErrors_ = 0;
+    std::set<std::string> races_;
+    std::set<std::string> runners_;
     std::string first_;
 };
 

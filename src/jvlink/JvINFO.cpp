@@ -7,6 +7,8 @@
 #include "text/FileIO.h"
 #include "text/Progress.h"
 
+#include <set>
+
 namespace pw {
 namespace {
 
@@ -87,6 +89,7 @@ DownloadResult JvINFO::JvOpen(std::chrono::year_month_day today) {
 
 DownloadResult JvINFO::ReadLoop() {
     DownloadResult result;
+    std::set<std::string> races;
     std::string list;
     std::string buffer;
     std::string fileName;
@@ -96,7 +99,12 @@ DownloadResult JvINFO::ReadLoop() {
         int r = jv_.JVRead(buffer, size, fileName);
         if (r > 0) {
             if (buffer.starts_with("RA")) {
-                list.append(RecordText(buffer)).append("\r\n");
+                const std::string_view record = RecordText(buffer);
+                list.append(record).append("\r\n");
+                // The race key follows the two-letter prefix of the name.
+                if (const std::string name = StoreFileName(record); !name.empty()) {
+                    races.insert(name.substr(2, 12));
+                }
             } else {
                 jv_.JVSkip();
             }
@@ -124,6 +132,7 @@ DownloadResult JvINFO::ReadLoop() {
     } catch (const std::exception& e) {
         result = {DownloadStatus::FileError, 0, e.what()};
     }
+    result.races = std::move(races);
     return result;
 }
 

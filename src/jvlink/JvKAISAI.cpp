@@ -81,6 +81,8 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
     stop_ = false;
     fileError_ = {};
     skipped_ = 0;
+    races_.clear();
+    runners_.clear();
     batch_ = StoreBatch(denDir_, memoryBudget_);
     runner_.clear();
     runnersSeen_.clear();
@@ -137,6 +139,8 @@ DownloadResult JvKAISAI::JvOpen(std::string_view dataspec, std::chrono::year_mon
     }
     jv_.JVClose();
     result.skipped = skipped_;
+    result.races = std::move(races_);
+    result.runners = std::move(runners_);
     return result;
 }
 
@@ -243,6 +247,15 @@ void JvKAISAI::StoreRecord(std::string_view record, const std::string& folder) {
         return;
     }
     std::string_view kind = DataKind(record);
+    // The races and runners the download brought, for the command's report:
+    // the race key follows the two-letter prefix of the name.
+    if (folder == denDir_ && kind != "0") {
+        if (id == "RA") {
+            races_.insert(name.substr(2, 12));
+        } else if (id == "SE") {
+            runners_.insert(name.substr(2, 14));
+        }
+    }
     if ((id == "RA" || id == "SE") && kind == "1") {
         return;
     }

@@ -34,6 +34,11 @@ struct DownloadResult {
     int code = 0;       // the JV-Link result behind OpenFailed, StatusFailed, ReadFailed, DamagedFile
     std::string detail; // what went wrong, naming the file or request
     int skipped = 0;    // records refused for a field that cannot name a store file, or of the wrong length
+    // What the download stored: the store files of its races (race card,
+    // odds, payouts, ...) and of its runners, each named once. A race is
+    // named by its race key; a runner by its race key and horse number.
+    std::set<std::string> races = {};
+    std::set<std::string> runners = {};
 
     bool Ok() const { return status == DownloadStatus::Done || status == DownloadStatus::NoData; }
 };
@@ -109,7 +114,9 @@ private:
     bool stop_ = false;
     DownloadResult fileError_;
     int skipped_ = 0;
-    StoreBatch batch_; // the files this download changes
+    std::set<std::string> races_;   // race keys of the race cards read
+    std::set<std::string> runners_; // race keys with horse numbers of the runners read
+    StoreBatch batch_;              // the files this download changes
     std::size_t memoryBudget_ = StoreBatch::kDefaultMemoryBudget;
     std::string runner_;                // the runner file of the horse whose records are arriving
     std::set<std::string> runnersSeen_; // runner files begun in this download

@@ -60,6 +60,7 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
     served_.clear();
     storeError_ = {};
     skipped_ = 0;
+    races_.clear();
     MakeFolderTree(denDir_);
     IgnoreFileSizeSignal();
     StoreLock lock(denDir_, progress_, onWait_);
@@ -126,6 +127,7 @@ DownloadResult JvODDS::JvOpen(std::string_view dataspec, std::string_view key) {
         progress_.SetText(4, "保存できないレコード " + std::to_string(skipped_) + " 件をスキップ");
     }
     result.skipped = skipped_;
+    result.races = std::move(races_);
     return result;
 }
 
@@ -165,6 +167,8 @@ void JvODDS::WriteOdds(std::string_view record) {
         ++skipped_;
         return;
     }
+    // The race key follows the two-letter prefix of the name.
+    races_.insert(name.substr(2, 12));
     std::string path = denDir_ + name;
     // The first record of a request rewrites the history; later records of
     // the same request add to it.
@@ -204,6 +208,7 @@ bool JvODDS::StoreRealtime(std::string_view record) {
         }
         return true;
     }
+    races_.insert(name.substr(2, 12));
     std::string path = denDir_ + name;
     try {
         if (DataKind(record) == "0") {

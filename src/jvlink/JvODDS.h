@@ -75,6 +75,7 @@ private:
     std::set<std::string> served_; // the downloaded files the request read
     DownloadResult storeError_;    // the first store error of the request
     int skipped_ = 0;              // records refused for their fields or length
+    std::set<std::string> races_;  // race keys of the odds and race records read
     std::function<void()> onWait_;
 };
 

@@ -58,5 +58,50 @@ TEST(DownloadReport, AnErrorTheDownloadShowedItselfIsNotShownTwice) {
     EXPECT_EQ(progress.panel4, std::vector<std::string>{kFileError.detail});
 }
 
+// Results carrying the races and runners a download brought.
+DownloadResult Fetched(std::set<std::string> races, std::set<std::string> runners = {}) {
+    DownloadResult r;
+    r.races = std::move(races);
+    r.runners = std::move(runners);
+    return r;
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<DownloadResult> results;
+    bool withRunners;
+    std::string line;
+};
+
+TEST(DownloadReport, TheCommandLineCountsEachRaceAndRunnerOnce) {
+    const DownloadResult card =
+        Fetched({"202406010511", "202406010512"}, {"20240601051101", "20240601051102", "20240601051201"});
+    // The day's results bring a race the odds brought already.
+    const DownloadResult odds = Fetched({"202406010511"});
+    const DownloadResult results = Fetched({"202406010511", "202406010812"});
+    const DownloadResult failedAfterOne = [] {
+        DownloadResult r = Fetched({"202406010901"});
+        r.status = DownloadStatus::ReadFailed;
+        r.detail = "0B30 202406010901: JVRead: -502";
+        return r;
+    }();
+    const LineCase cases[] = {
+        {"race cards", {card}, true, "確定情報: 2 レース 3 頭"},
+        {"races only", {card}, false, "確定情報: 2 レース"},
+        {"union of downloads", {odds, results, kNoData}, false, "確定情報: 2 レース"},
+        {"nothing", {kDone, kNoData}, true, "該当データなし"},
+        {"no download", {}, false, "該当データなし"},
+        {"failed, nothing came", {kOpenFailed, kFileError}, false, "確定情報: 失敗 2 件"},
+        {"failed after data", {odds, failedAfterOne}, false, "確定情報: 2 レース　失敗 1 件"},
+    };
+    for (const LineCase& c : cases) {
+        DownloadReport report;
+        for (const DownloadResult& r : c.results) {
+            report.Add(r);
+        }
+        EXPECT_EQ(report.SummaryLine("確定情報", c.withRunners), c.line) << c.name;
+    }
+}
+
 } // namespace
 } // namespace pw::test

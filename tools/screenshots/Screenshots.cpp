@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -37,6 +38,17 @@ namespace {
 QWidget* Tab(MainWindow& w, int tab) {
     w.tabs()->setCurrentIndex(tab);
     return &w;
+}
+
+// The race tab with the race card of the fullest race of the first day.
+QWidget* RaceCardShot(MainWindow& w) {
+    int row = FullestRace(w, RaceDay::First);
+    if (row >= 0) {
+        w.lists().races.Select(static_cast<size_t>(row));
+        w.RefreshViews();
+        w.ShowRace(row);
+    }
+    return Tab(w, 1);
 }
 
 // Bet notes for the first race day of the meeting list: a box, a multi
@@ -56,7 +68,8 @@ std::string ShotBetNotes(MainWindow& w) {
 // The odds viewer opened as its tool-bar button does, with the fullest race
 // of the first day loaded, showing the given tabs; `button` (an object name)
 // is clicked last. Null when the program has no odds viewer.
-QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* button = nullptr) {
+QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* button = nullptr,
+                        bool designedSize = false) {
     if (!w.extensions().oddsViewer) {
         return nullptr;
     }
@@ -66,7 +79,9 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
     if (!races) {
         return nullptr;
     }
-    viewer->resize(1400, 900);
+    if (!designedSize) {
+        viewer->resize(1400, 900);
+    }
     emit races->itemClicked(std::max(0, FullestRace(w, RaceDay::First)));
     viewer->findChild<QTabWidget*>(QStringLiteral("LeftTab"))->setCurrentIndex(leftTab);
     viewer->findChild<QTabWidget*>(QStringLiteral("RightTab"))->setCurrentIndex(rightTab);
@@ -96,20 +111,11 @@ std::vector<Screenshot> Screenshots() {
     struct Dialog {
         std::unique_ptr<MessageBoxes> messages;
         std::unique_ptr<SettingsDialog> settings;
+        std::unique_ptr<QMessageBox> box;
     };
     auto dialog = std::make_shared<Dialog>();
     return {
-        {QStringLiteral("main-race.png"),
-         [](MainWindow& w) {
-             int row = FullestRace(w, RaceDay::First);
-             if (row >= 0) {
-                 w.lists().races.Select(static_cast<size_t>(row));
-                 w.RefreshViews();
-                 w.ShowRace(row);
-             }
-             return Tab(w, 1);
-         },
-         {}},
+        {QStringLiteral("main-race.png"), RaceCardShot, {}},
         {QStringLiteral("main-newspaper.png"),
          [](MainWindow& w) {
              ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), false);
@@ -218,6 +224,17 @@ std::vector<Screenshot> Screenshots() {
          [](MainWindow& w) { return OddsViewerShot(w, 0, 16, "CommandPED_0"); },
          {}},
         {QStringLiteral("odds-trend.png"), OddsTrendShot, {}},
+        {QStringLiteral("message-yesno.png"),
+         [dialog](MainWindow& w) -> QWidget* {
+             dialog->messages = std::make_unique<MessageBoxes>(&w, w.windowTitle());
+             dialog->box = dialog->messages->QuestionBox("ファイルを削除しますか");
+             dialog->box->show();
+             return dialog->box.get();
+         },
+         [dialog] {
+             dialog->box.reset();
+             dialog->messages.reset();
+         }},
         {QStringLiteral("settings.png"),
          [dialog](MainWindow& w) -> QWidget* {
              dialog->messages = std::make_unique<MessageBoxes>(&w);
@@ -235,17 +252,30 @@ std::vector<Screenshot> Screenshots() {
     };
 }
 
-bool TakeScreenshots(MainWindow& window, const std::string& folder) {
+std::vector<Screenshot> SmallScreenShots() {
+    return {
+        {QStringLiteral("main-1366.png"), RaceCardShot, {}},
+        {QStringLiteral("odds-1366.png"),
+         [](MainWindow& w) { return OddsViewerShot(w, 2, 14, nullptr, true); },
+         {}},
+    };
+}
+
+bool TakeScreenshots(MainWindow& window, const std::string& folder, bool smallScreen) {
     QDir dir(QString::fromStdString(folder));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::cerr << "pursewright-screenshots: cannot create " << folder << "\n";
         return false;
     }
-    window.resize(1280, 860);
-    window.show();
+    if (smallScreen) {
+        window.showMaximized();
+    } else {
+        window.resize(1280, 860);
+        window.show();
+    }
     Settle();
     bool ok = true;
-    for (const Screenshot& shot : Screenshots()) {
+    for (const Screenshot& shot : smallScreen ? SmallScreenShots() : Screenshots()) {
         QWidget* widget = shot.show(window);
         Settle();
         if (shot.write && !shot.write(window, dir.filePath(shot.file))) {

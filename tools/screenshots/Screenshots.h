@@ -29,9 +29,13 @@ struct Screenshot {
 
 // The pictures, in the order they are taken.
 std::vector<Screenshot> Screenshots();
+// The pictures of the windows as they open on a small (1366 x 768) screen:
+// the main window maximised, the odds viewer at its designed size.
+std::vector<Screenshot> SmallScreenShots();
 
-// Takes every picture into the folder (created when missing). True when all
-// were written; failures are named on stderr.
-bool TakeScreenshots(MainWindow& window, const std::string& folder);
+// Takes every picture (or, with smallScreen, the small screen's pictures)
+// into the folder (created when missing). True when all were written;
+// failures are named on stderr.
+bool TakeScreenshots(MainWindow& window, const std::string& folder, bool smallScreen = false);
 
 } // namespace pw

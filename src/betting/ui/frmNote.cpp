@@ -139,6 +139,7 @@ frmNote::frmNote(GlobalState& state, Messages& messages, std::optional<QDate> me
 
     ApplyWindowGeometry(*this, ReadWindowGeometry(state_.IniPath, NoteBetPositionKeys));
     resize(900, 640);
+    FitWindowToScreen(*this);
 
     const QDate shown = meetingDate_.value_or(today);
     status_.SetText(1, shown.toString(QStringLiteral("yy年M月d日")).toStdString() + "(" +

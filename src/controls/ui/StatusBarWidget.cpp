@@ -8,8 +8,15 @@
 
 namespace pw::ui {
 
-StatusBarWidget::StatusBarWidget(QWidget* parent) : QStatusBar(parent), progress_(new QProgressBar(this)) {
+StatusBarWidget::StatusBarWidget(QWidget* parent)
+    : QStatusBar(parent), line_(new QLabel(this)), progress_(new QProgressBar(this)) {
     setSizeGripEnabled(true);
+    line_->setObjectName(QStringLiteral("StatusLine"));
+    line_->setTextFormat(Qt::PlainText);
+    // A long line (a path) is cut at the window's edge instead of widening
+    // the window; its whole text is the tool tip.
+    line_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    addWidget(line_, 1);
     progress_->setTextVisible(false);
     progress_->setMaximumWidth(160);
     progress_->setMaximumHeight(14);
@@ -31,13 +38,19 @@ void StatusBarWidget::Refresh() {
             delete label;
         }
         labels_.clear();
+        removeWidget(line_);
         for (int i = 0; i < count; ++i) {
             auto* label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
             labels_.push_back(label);
             addWidget(label, 0);
         }
+        addWidget(line_, 1);
+        line_->show();
     }
+    const QString line = QString::fromStdString(bar_->Line());
+    line_->setText(line);
+    line_->setToolTip(line);
     double dpi = logicalDpiX();
     for (int i = 0; i < count; ++i) {
         const StatusPanel& panel = bar_->Panel(i + 1);
@@ -72,6 +85,10 @@ void StatusBarWidget::ShowProgress(int value, int maximum) {
 
 void StatusBarWidget::HideProgress() {
     progress_->hide();
+}
+
+QString StatusBarWidget::LineText() const {
+    return line_->text();
 }
 
 QString StatusBarWidget::PanelText(int panel) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The status bar widget: the panels of a pw::StatusBar (texts, widths in
-// twips, alignments, bevels) and a progress bar for long commands. After
+// twips, alignments, bevels), its line after them, and a progress bar for
+// long commands. After
 // changing the panels, call Refresh().
 
 #include "controls/StatusBar.h"
@@ -32,11 +33,14 @@ public:
 
     // The text shown in a panel (1-based), for tests.
     QString PanelText(int panel) const;
+    // The line shown after the panels, for tests.
+    QString LineText() const;
 
 private:
     StatusBar own_{1};
     StatusBar* bar_ = &own_;
     std::vector<QLabel*> labels_;
+    QLabel* line_;
     QProgressBar* progress_;
 };
 

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -161,7 +163,17 @@ frmODDS::frmODDS(GlobalState& state, OddsViewerHooks hooks, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     BuildMenus();
     auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(BuildLeftSide());
+    // On a low screen the left side's frames and lists scroll instead of
+    // holding the window taller than the screen.
+    auto* left = new QScrollArea(split);
+    left->setObjectName(QStringLiteral("LeftSide"));
+    left->setWidgetResizable(true);
+    left->setFrameShape(QFrame::NoFrame);
+    left->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->setWidget(BuildLeftSide());
+    left->setMinimumWidth(left->widget()->minimumSizeHint().width() +
+                          left->verticalScrollBar()->sizeHint().width());
+    split->addWidget(left);
     split->addWidget(BuildRightTab());
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
@@ -537,6 +549,7 @@ void frmODDS::LoadSequence() {
         ApplyWindowGeometry(*this, place);
     } else {
         resize(1280, 800);
+        FitWindowToScreen(*this);
     }
     setWindowTitle(Q(kOddsViewerCaption));
     option2_[static_cast<size_t>(s.OdzTime)]->setChecked(true);

@@ -13,7 +13,9 @@
 #include "jvlink/JvLinkStart.h"
 #include "prediction/MainWindowLayout.h"
 #include "prediction/Shell.h"
+#include "shell/Folders.h"
 #include "shell/ProgramFiles.h"
+#include "shell/StatusLines.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/SettingsDialog.h"
 #include "shell/ui/StandInSettingsDialog.h"
@@ -214,6 +216,8 @@ void MainWindow::Start() {
     RefreshViews();
 
     ListMeetingsNow();
+    // The page browser opens on this year's dates and the newest date's pages.
+    RefreshYearNow();
 }
 
 void MainWindow::InitJvLink() {
@@ -336,40 +340,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::OpenPath(const std::string& path) {
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-    if (hooks_.open) {
-        hooks_.open(url);
-    } else {
-        QDesktopServices::openUrl(url);
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    const bool opened = hooks_.open ? hooks_.open(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        messages().Show(OpenFailedText(path), MessageIcon::Warning);
     }
 }
 
 void MainWindow::OpenUrl(const QString& address) {
-    QUrl url(address);
-    if (hooks_.open) {
-        hooks_.open(url);
-    } else {
-        QDesktopServices::openUrl(url);
+    const QUrl url(address);
+    const bool opened = hooks_.open ? hooks_.open(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        messages().Show(OpenFailedText(address.toStdString()), MessageIcon::Warning);
     }
+}
+
+void MainWindow::OpenProgramFile(std::string_view name) {
+    const std::string path = ProgramFile(state_.Home, name);
+    if (path.empty()) {
+        messages().Show(MissingFileText(WithSlash(state_.Home) + std::string(name)), MessageIcon::Warning);
+        return;
+    }
+    OpenPath(path);
 }
 
 void MainWindow::ShowHelp(int mode) {
     // The help file opens in the desktop's viewer; it cannot be closed from
     // here, so mode 1 does nothing.
-    if (mode != 0) {
-        return;
-    }
-    std::string help = ProgramFile(state_.Home, HelpFileName);
-    if (!help.empty()) {
-        OpenPath(help);
+    if (mode == 0) {
+        OpenProgramFile(HelpFileName);
     }
 }
 
 void MainWindow::OpenNotes() {
-    std::string notes = ProgramFile(state_.Home, NotesFileName);
-    if (!notes.empty()) {
-        OpenPath(notes);
-    }
+    OpenProgramFile(NotesFileName);
 }
 
 void MainWindow::OpenTextFolder() {

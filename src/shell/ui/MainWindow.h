@@ -76,14 +76,15 @@ struct MainWindowHooks {
     // Ends the process with the status; none: at once, without further
     // handlers.
     std::function<void(int)> exit;
-    // Opens a file or address with the desktop's default program; none:
-    // QDesktopServices.
-    std::function<void(const QUrl&)> open;
+    // Opens a file or address with the desktop's default program; false
+    // when the desktop could not. None: QDesktopServices.
+    std::function<bool(const QUrl&)> open;
     // JV-Link's own settings dialog; none: the stand-in's settings dialog.
     // True when the settings were saved.
     std::function<bool()> jvLinkSettings;
-    // Prints a grid picture with a title; none: the print dialog.
-    std::function<void(const QImage&, const QString&)> print;
+    // Prints a grid picture with a title; false when the user cancelled the
+    // printout. None: the print dialog.
+    std::function<bool(const QImage&, const QString&)> print;
 };
 
 // The windows and views other parts of the program add to the main window.
@@ -210,6 +211,8 @@ private:
     // runs is refused.
     void Locked(const std::function<void()>& body);
     void MakeStoreFolders(bool withRcov);
+    // The status bar's line after the panels: what the last command did.
+    void ShowLine(const std::string& line);
     // The downloads of the commands; each notes its result in the report the
     // command shows when it ends.
     void MeetingDownload(const char* spec, DownloadReport& report);
@@ -229,9 +232,13 @@ private:
     void OpenSelectedPage();
     void SortPageFiles(int column);
     void ShowPageFile(const QString& path);
-    void PrintNewspaper();
+    // False when the user cancelled the printout.
+    bool PrintNewspaper();
+    // Open with the desktop; a target the desktop cannot open is named in a
+    // message. A program file that is missing is named as missing.
     void OpenPath(const std::string& path);
     void OpenUrl(const QString& url);
+    void OpenProgramFile(std::string_view name);
     Messages& messages();
 
     GlobalState& state_;

@@ -241,10 +241,17 @@ QWidget* MainWindow::BuildRaceTab() {
     buttons->addWidget(cmdCHK_[1], 1, 3);
     rightLayout->addLayout(buttons);
 
-    grid1_ = Named(new GridView(right), "MSFlexGrid1");
-    grid2_ = Named(new GridView(right), "MSFlexGrid2");
-    rightLayout->addWidget(grid1_, 3);
-    rightLayout->addWidget(grid2_, 2);
+    // The user gives the race card or the combination grid more height by
+    // dragging the line between them.
+    auto* grids = Named(new QSplitter(Qt::Vertical, right), "RaceGridSplitter");
+    grids->setChildrenCollapsible(false);
+    grid1_ = Named(new GridView(grids), "MSFlexGrid1");
+    grid2_ = Named(new GridView(grids), "MSFlexGrid2");
+    grids->addWidget(grid1_);
+    grids->addWidget(grid2_);
+    grids->setStretchFactor(0, 3);
+    grids->setStretchFactor(1, 2);
+    rightLayout->addWidget(grids, 1);
 
     auto* bets = new QGridLayout;
     const char* tuika[] = {"指定買目追加",   "枠連 買目",   "馬単（２）追加",

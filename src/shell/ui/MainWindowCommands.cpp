@@ -16,6 +16,7 @@
 #include "prediction/kzYosou.h"
 #include "shell/Folders.h"
 #include "shell/ProgramFiles.h"
+#include "shell/StatusLines.h"
 #include "shell/StoreCleanup.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/PrintGrid.h"
@@ -47,6 +48,10 @@ std::string DateDigitsOf(const std::string& text) {
     return out;
 }
 
+// The captions of the summary buttons "予想テキスト出力" .. "穴党テキスト出力".
+const std::array<std::string, 3> SummaryCommands = {"予想テキスト出力", "本紙テキスト出力",
+                                                    "穴党テキスト出力"};
+
 int CurrentYear() {
     using namespace std::chrono;
     return static_cast<int>(year_month_day{floor<days>(LocalNow())}.year());
@@ -59,6 +64,8 @@ void MainWindow::Locked(const std::function<void()>& body) {
         return;
     }
     busy_ = true;
+    // The line of the last command stays until the next one starts.
+    ShowLine({});
     LockUi(false);
     try {
         body();
@@ -71,6 +78,11 @@ void MainWindow::Locked(const std::function<void()>& body) {
     }
     LockUi(true);
     busy_ = false;
+}
+
+void MainWindow::ShowLine(const std::string& line) {
+    lists_.status.SetLine(line);
+    status_->Refresh();
 }
 
 void MainWindow::MakeStoreFolders(bool withRcov) {
@@ -129,6 +141,7 @@ void MainWindow::FetchRaceList() {
         DownloadReport report;
         FetchRaceListNow(report);
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("開催情報", false));
     });
 }
 
@@ -140,6 +153,7 @@ void MainWindow::FetchResults() {
         progress().SetText(4, "");
         progress().SetText(5, "");
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("確定情報", true));
     });
 }
 
@@ -156,6 +170,7 @@ void MainWindow::ThisWeekRaceInfo(std::chrono::weekday today) {
         ListMeetingsNow();
         // "ダウンロード終了" stays only when every download succeeded.
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("今週レース情報", true));
     });
 }
 
@@ -169,6 +184,7 @@ void MainWindow::AllOddsAndResults() {
         progress().SetText(4, "");
         progress().SetText(5, "");
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("全オッズ成績", false));
     });
 }
 
@@ -182,6 +198,7 @@ void MainWindow::ResultsAndPayouts() {
         progress().SetText(4, "");
         progress().SetText(5, "");
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("成績払戻", false));
     });
 }
 
@@ -193,17 +210,17 @@ void MainWindow::OddsAndMining() {
         DownloadReport report;
         RunRequests(OddsMiningRequests(lists_.races, LocalNow()), report);
         report.Show(progress(), messages());
+        ShowLine(report.SummaryLine("オッズ＋マイニング", false));
     });
 }
 
-void MainWindow::PrintNewspaper() {
+bool MainWindow::PrintNewspaper() {
     grid3_->ScrollToStart();
     QImage picture = grid3_->Picture();
     if (hooks_.print) {
-        hooks_.print(picture, label1_->text());
-    } else {
-        PrintGrid(picture, label1_->text(), this, messages());
+        return hooks_.print(picture, label1_->text());
     }
+    return PrintGridAsked(picture, label1_->text(), this, messages()) != PrintOutcome::Cancelled;
 }
 
 void MainWindow::PrintCheckedRaces() {
@@ -223,7 +240,11 @@ void MainWindow::PrintCheckedRaces() {
             }
             grid3_->Refresh();
             SetNewspaperTitle(QString::fromStdString(title));
-            PrintNewspaper();
+            // Cancel in the print dialog ends the batch: this race and the
+            // ones after it keep their check boxes.
+            if (!PrintNewspaper()) {
+                break;
+            }
             lists_.races.SetChecked(row, false);
             listView2_->RefreshRows();
             progress().Pump();
@@ -255,15 +276,22 @@ void MainWindow::WriteRacePages() {
             }
         }
         int done = 0;
+        int written = 0;
+        std::string folder; // of the last page written
         for (size_t row : checked) {
             status_->ShowProgress(done++, static_cast<int>(checked.size()));
-            yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey));
+            if (auto page = yosou.RACE_VIEW(progress(), lists_.races.Text(row, RaceColumn::RaceKey))) {
+                ++written;
+                folder = page->substr(0, page->rfind('/') + 1);
+            }
             progress().Pump();
         }
         progress().SetText(4, "");
         progress().SetText(5, "");
         RefreshYearNow();
         tabs_->setCurrentIndex(4);
+        ShowLine(written > 0 ? PagesWrittenLine("レース別 HTML 予想", written, folder)
+                             : std::string("レース別 HTML 予想: 該当データなし"));
     });
 }
 
@@ -318,9 +346,11 @@ void MainWindow::DeleteData() {
 void MainWindow::WriteSummary(int kind) {
     Locked([this, kind] {
         kzTEXT text(state_, predictionGrid(), lists_.races, progress(), DesktopShell());
-        text.Prize_HTML(kind, textHtml_ == 0 ? "txt" : "htm");
+        const std::string path = text.Prize_HTML(kind, textHtml_ == 0 ? "txt" : "htm");
         grid4_->Refresh();
         listView2_->RefreshRows();
+        const std::string command = SummaryCommands[static_cast<size_t>(std::clamp(kind, 1, 3) - 1)];
+        ShowLine(path.empty() ? command + ": 該当データなし" : WrittenLine(command, path));
     });
 }
 
@@ -331,6 +361,10 @@ void MainWindow::RefreshYear() {
 void MainWindow::RefreshYearNow() {
     kzTEXT text(state_, predictionGrid(), lists_.races, progress());
     text.YEAR_FILE(yearBox_->text().toStdString(), pageDates_, pageFiles_);
+    // The date the list selects shows its pages, as a click on it does.
+    if (const auto selected = pageDates_.Selected(); selected && *selected < pageDates_.Count()) {
+        text.DATE_FILE(pageDates_.Text(*selected), pageFiles_);
+    }
     listView3_->Refresh();
     listView4_->Refresh();
 }
@@ -338,6 +372,7 @@ void MainWindow::RefreshYearNow() {
 void MainWindow::StepYear(int step) {
     yearBox_->setText(
         QString::fromStdString(pw::StepYear(yearBox_->text().toStdString(), step, CurrentYear())));
+    RefreshYearNow();
 }
 
 void MainWindow::ListPagesOfDate(int row) {

@@ -32,11 +32,15 @@ void MessageBoxes::Show(std::string_view text, MessageIcon icon) {
     box.exec();
 }
 
+std::unique_ptr<QMessageBox> MessageBoxes::QuestionBox(std::string_view text) const {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title_, ui::FromUtf8(text),
+                                             QMessageBox::Yes | QMessageBox::No, parent_);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
 bool MessageBoxes::Ask(std::string_view text) {
-    QMessageBox box(QMessageBox::Question, title_, ui::FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return QuestionBox(text)->exec() == QMessageBox::Yes;
 }
 
 } // namespace pw

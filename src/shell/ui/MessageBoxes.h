@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
+
+class QMessageBox;
 
 namespace pw {
 
@@ -17,6 +21,9 @@ public:
     void Show(std::string_view text, MessageIcon icon = MessageIcon::None) override;
     // Yes/No with the question icon; true for yes.
     bool Ask(std::string_view text) override;
+
+    // The Yes/No question box Ask shows, not yet shown.
+    std::unique_ptr<QMessageBox> QuestionBox(std::string_view text) const;
 
 private:
     QWidget* parent_;

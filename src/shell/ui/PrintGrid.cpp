@@ -95,14 +95,19 @@ bool PrintGrid(QPrinter& printer, const QImage& picture, const QString& title, M
     return true;
 }
 
-bool PrintGrid(const QImage& picture, const QString& title, QWidget* parent, Messages& messages) {
+PrintOutcome PrintGridAsked(const QImage& picture, const QString& title, QWidget* parent,
+                            Messages& messages) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpGridPrinter(printer);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) {
-        return false;
+        return PrintOutcome::Cancelled;
     }
-    return PrintGrid(printer, picture, title, messages);
+    return PrintGrid(printer, picture, title, messages) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+bool PrintGrid(const QImage& picture, const QString& title, QWidget* parent, Messages& messages) {
+    return PrintGridAsked(picture, title, parent, messages) == PrintOutcome::Printed;
 }
 
 } // namespace pw

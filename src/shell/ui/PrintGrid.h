@@ -32,8 +32,14 @@ void SetUpGridPrinter(QPrinter& printer);
 // true when the page was printed; a failure goes to messages as a warning.
 bool PrintGrid(QPrinter& printer, const QImage& picture, const QString& title, Messages& messages);
 
+// What became of a printout the print dialog was shown for.
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
 // Sets a printer up, shows the print dialog over parent and prints when the
-// user accepts. Returns true when the page was printed.
+// user accepts: Cancelled when the user closed the dialog without printing.
+PrintOutcome PrintGridAsked(const QImage& picture, const QString& title, QWidget* parent, Messages& messages);
+
+// The same; true when the page was printed.
 bool PrintGrid(const QImage& picture, const QString& title, QWidget* parent, Messages& messages);
 
 } // namespace pw

@@ -127,7 +127,7 @@ struct Program {
         MainWindowHooks hooks;
         hooks.messages = &messages;
         hooks.exit = [this](int code) { exitCode = code; };
-        hooks.open = [](const QUrl&) {};
+        hooks.open = [](const QUrl&) { return true; };
         hooks.jvLinkSettings = [] { return false; };
         bets = std::make_unique<BetList>(state.AppSettings.Money);
         window = std::make_unique<MainWindow>(state, *jv, *bets, hooks);

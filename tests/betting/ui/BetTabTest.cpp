@@ -48,9 +48,9 @@ private slots:
         MainWindowHooks hooks;
         hooks.messages = &messages_;
         hooks.exit = [](int) {};
-        hooks.open = [](const QUrl&) {};
+        hooks.open = [](const QUrl&) { return true; };
         hooks.jvLinkSettings = [] { return false; };
-        hooks.print = [](const QImage&, const QString&) {};
+        hooks.print = [](const QImage&, const QString&) { return true; };
         bets_ = std::make_unique<BetList>(state_.AppSettings.Money);
         window_ = std::make_unique<MainWindow>(state_, *jv_, *bets_, hooks);
         tab_ = new BetTab(*window_, *bets_,

@@ -11,6 +11,7 @@
 #include "records/vTan.h"
 #include "records/vWak.h"
 #include "shell/GlobalState.h"
+#include "shell/Profile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -330,6 +332,57 @@ private slots:
         QVERIFY(Child<QLabel>(*w, "LabelJV_0")->text().contains(QString::fromStdString(blocker.string())));
     }
 
+    // On a 1366 x 768 screen the viewer opens whole, at its designed size as
+    // far as the screen holds it and wherever its place was saved; a race
+    // shown does not push it past the screen.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("designed size") << ""
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("saved on a larger screen") << "9000"
+                                                  << "22000"
+                                                  << "21000"
+                                                  << "16000";
+        QTest::newRow("saved off the screen") << "-3000"
+                                              << "-5000"
+                                              << "12000"
+                                              << "8000";
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QString, top);
+        QFETCH(QString, left);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        state_ = StartSession(home_);
+        const char* keys[] = {"OddsTop", "OddsLeft", "OddsWidth", "OddsHeight"};
+        const QString values[] = {top, left, width, height};
+        for (int i = 0; i < 4; ++i) {
+            WriteIni(state_.IniPath, "Preview Window", keys[i], values[i].toStdString());
+        }
+        auto w = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        PickRace(*w);
+        QCoreApplication::processEvents();
+        const QRect screen = w->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1366, 768));
+        QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(w->frameGeometry().x())
+                                                                     .arg(w->frameGeometry().y())
+                                                                     .arg(w->frameGeometry().width())
+                                                                     .arg(w->frameGeometry().height())));
+        QVERIFY(w->minimumSizeHint().height() <= screen.height());
+        QVERIFY(w->minimumHeight() <= screen.height());
+        auto* status = w->findChild<StatusBarWidget*>();
+        QVERIFY(status->isVisible());
+        QVERIFY(w->rect().contains(QRect(status->mapTo(w.get(), QPoint(0, 0)), status->size())));
+        w->close();
+    }
+
     void reopeningRestoresModesAndTimes() {
         {
             auto w = Open();
@@ -343,7 +396,7 @@ private slots:
             emit hour->activated(3);
             TriggerMenu(*w, QStringLiteral("馬単(&S)"), QStringLiteral("馬単×馬単"));
             TriggerMenu(*w, QStringLiteral("枠連(&Z)"), QStringLiteral("枠番×人気"));
-            w->resize(1320, 940);
+            w->resize(1320, 700);
             w->close();
         }
         auto w = Open();
@@ -352,7 +405,7 @@ private slots:
         QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentIndex(), 3);
         QCOMPARE(w->viewer().Modes()[3], 6);
         QCOMPARE(w->viewer().Modes()[0], 1);
-        QCOMPARE(w->size(), QSize(1320, 940));
+        QCOMPARE(w->size(), QSize(1320, 700));
         PickRace(*w);
         QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid3"), 0, 0), QStringLiteral("O-O"));
         QCOMPARE(Shown(Child<GridView>(*w, "OddsGrid6"), 0, 0), QStringLiteral("人気"));

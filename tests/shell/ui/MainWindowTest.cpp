@@ -14,17 +14,22 @@
 #include "shell/GlobalState.h"
 #include "shell/InstanceLock.h"
 #include "shell/Profile.h"
+#include "shell/ProgramFiles.h"
 #include "support/TestSupport.h"
 #include "views/ui/NewspaperView.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -33,6 +38,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace pw;
@@ -67,12 +73,18 @@ struct Program {
         MainWindowHooks hooks;
         hooks.messages = &messages;
         hooks.exit = [this](int code) { exitCode = code; };
-        hooks.open = [this](const QUrl& url) { opened.push_back(url); };
+        hooks.open = [this](const QUrl& url) {
+            opened.push_back(url);
+            return desktopOpens;
+        };
         hooks.jvLinkSettings = [this] {
             ++settingsDialogs;
             return false;
         };
-        hooks.print = [this](const QImage&, const QString&) { ++printed; };
+        hooks.print = [this](const QImage&, const QString& title) {
+            printTitles.push_back(title);
+            return printAccepted;
+        };
         bets = std::make_unique<BetList>(state.AppSettings.Money);
         window = std::make_unique<MainWindow>(state, *jv, *bets, hooks);
         window->Start();
@@ -92,12 +104,39 @@ struct Program {
     std::unique_ptr<MainWindow> window;
     std::optional<int> exitCode;
     std::vector<QUrl> opened;
+    bool desktopOpens = true; // what the desktop answers to an open
     int settingsDialogs = 0;
-    int printed = 0;
+    std::vector<QString> printTitles; // the title of each printout asked for
+    bool printAccepted = true;        // false: the user cancels the print dialog
 };
 
 int Px(double twips, const QWidget& w) {
     return qRound(twips * w.logicalDpiY() / 1440.0);
+}
+
+// A menu item of the window by its text.
+QAction* MenuItem(QWidget& w, const QString& text) {
+    for (QMenu* menu : w.findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text) {
+                return a;
+            }
+        }
+    }
+    qFatal("no menu item %s", qPrintable(text));
+    return nullptr;
+}
+
+// The race cards (RA) and runners (SE) kept in a race data folder.
+std::pair<int, int> StoredRacesAndRunners(const fs::path& den) {
+    int races = 0;
+    int runners = 0;
+    for (const auto& e : fs::directory_iterator(den)) {
+        const std::string name = e.path().filename().string();
+        races += name.starts_with("RA") && name.size() == 18 ? 1 : 0;
+        runners += name.starts_with("SE") && name.size() == 20 ? 1 : 0;
+    }
+    return {races, runners};
 }
 
 } // namespace
@@ -407,6 +446,8 @@ private slots:
             QVERIFY2(p.messages.shown.back().find(blocker.string()) != std::string::npos,
                      p.messages.shown.back().c_str());
             QVERIFY(w.statusBarWidget()->PanelText(4).contains(QString::fromStdString(blocker.string())));
+            QVERIFY2(w.statusBarWidget()->LineText().contains(QStringLiteral("失敗")),
+                     qPrintable(w.statusBarWidget()->LineText()));
         }
     }
 
@@ -431,6 +472,170 @@ private slots:
         QVERIFY(!w.Busy());
         w.Predict(1);
         QVERIFY(w.predictionGrid().Rows() > 20);
+    }
+
+    // A place saved on a larger screen, or off this one, is moved back onto
+    // the 1366 x 768 screen; the window opens whole with its status bar.
+    void aPlaceOffTheScreenIsMovedBackOnIt() {
+        Program p(home_);
+        WriteIni(p.state.IniPath, "Preview Window", "Top", "20000");
+        WriteIni(p.state.IniPath, "Preview Window", "Left", "30000");
+        WriteIni(p.state.IniPath, "Preview Window", "Width", "30000");
+        WriteIni(p.state.IniPath, "Preview Window", "Height", "20000");
+        p.window.reset();
+        p.Open();
+        MainWindow& w = *p.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect screen = w.screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1366, 768));
+        QVERIFY(screen.contains(w.frameGeometry()));
+        QCOMPARE(w.frameGeometry().size(), screen.size());
+        QVERIFY(w.statusBarWidget()->isVisible());
+        QVERIFY(w.rect().contains(
+            QRect(w.statusBarWidget()->mapTo(&w, QPoint(0, 0)), w.statusBarWidget()->size())));
+        // The race card and the combination grid share their height as the
+        // user drags the line between them.
+        auto* split = p.Find<QSplitter>("RaceGridSplitter");
+        QVERIFY(split);
+        QCOMPARE(split->widget(0), static_cast<QWidget*>(p.Find<ui::GridView>("MSFlexGrid1")));
+        QCOMPARE(split->widget(1), static_cast<QWidget*>(p.Find<ui::GridView>("MSFlexGrid2")));
+    }
+
+    // Each download command ends with what it fetched on the status line,
+    // kept until the next command; during the run the line is empty and
+    // the panels show the download's own texts.
+    void downloadCommandsSayWhatTheyFetched() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        auto* status = w.statusBarWidget();
+        QString lineDuring = QStringLiteral("not run");
+        QString panel4During;
+        QTimer::singleShot(0, &w, [&] {
+            lineDuring = status->LineText();
+            panel4During = status->PanelText(4);
+        });
+        p.Find<QPushButton>("Command1_2")->click(); // "確定情報"
+        QCOMPARE(lineDuring, QString());
+        QVERIFY(!panel4During.isEmpty());
+        const auto [races, runners] = StoredRacesAndRunners(p.state.DenDir);
+        QVERIFY(races > 20 && runners > races);
+        QCOMPARE(status->LineText(), QStringLiteral("確定情報: %1 レース %2 頭").arg(races).arg(runners));
+        QCOMPARE(status->PanelText(4), QString());
+        QCOMPARE(status->PanelText(5), QString());
+        // A click on the meeting list is no command: the line stays.
+        w.ListDay(0);
+        QCOMPARE(status->LineText(), QStringLiteral("確定情報: %1 レース %2 頭").arg(races).arg(runners));
+
+        // Every race of the list gets its odds.
+        std::set<std::string> listed;
+        for (size_t row = 0; row < w.lists().races.Count(); ++row) {
+            listed.insert(w.lists().races.Text(row, RaceColumn::RaceKey));
+        }
+        p.Find<QPushButton>("cmdOddsDL")->click(); // "全オッズ成績"
+        QCOMPARE(status->LineText(), QStringLiteral("全オッズ成績: %1 レース").arg(listed.size()));
+        QVERIFY(p.messages.shown.empty());
+
+        // No race to ask for: nothing came.
+        w.lists().races.Clear();
+        p.Find<QPushButton>("cmdOdzDL")->click(); // "オッズ＋マイニング"
+        QCOMPARE(status->LineText(), QStringLiteral("該当データなし"));
+
+        // The next command starts without the last one's line.
+        p.Find<QPushButton>("Command1_0")->click(); // "開催読込"
+        QCOMPARE(status->LineText(), QString());
+    }
+
+    // Writing a summary or the race pages ends with the path written.
+    void writingEndsWithThePathWritten() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        w.Predict(1);
+        p.Find<QPushButton>("Command2_1")->click(); // "予想テキスト出力"
+        QVERIFY(!p.opened.empty());
+        const QString summary = p.opened.back().toLocalFile();
+        QVERIFY(fs::exists(summary.toStdString()));
+        QCOMPARE(w.statusBarWidget()->LineText(),
+                 QStringLiteral("予想テキスト出力: 書き込み完了 ") + summary);
+
+        ListView& races = w.lists().races;
+        races.SetAllChecked(false);
+        races.SetChecked(0, true);
+        races.SetChecked(1, true);
+        p.Find<QPushButton>("cmdHTM")->click();
+        const std::string key0 = races.Text(0, RaceColumn::RaceKey);
+        const fs::path folder = fs::path(p.state.HtmDir) / key0.substr(0, 4) / key0.substr(0, 8);
+        QCOMPARE(w.statusBarWidget()->LineText(),
+                 QStringLiteral("レース別 HTML 予想: 2 レース 書き込み完了 ") +
+                     QString::fromStdString(folder.string() + "/"));
+    }
+
+    // A file or address the desktop cannot open is named in a message.
+    void whatTheDesktopCannotOpenIsNamed() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        MenuItem(w, QStringLiteral("設定ファイル"))->trigger();
+        QCOMPARE(p.opened.back(), QUrl::fromLocalFile(QString::fromStdString(p.state.IniPath)));
+        QVERIFY(p.messages.shown.empty());
+
+        p.desktopOpens = false;
+        MenuItem(w, QStringLiteral("設定ファイル"))->trigger();
+        QCOMPARE(p.messages.shown.back(), "開けませんでした: " + p.state.IniPath);
+        MenuItem(w, QStringLiteral("JRA"))->trigger();
+        QCOMPARE(p.messages.shown.back(), std::string("開けませんでした: ") + RacingAuthorityPage);
+        // The help file: missing, or not opened; either way it is named.
+        const size_t before = p.messages.shown.size();
+        w.ShowHelp(0);
+        QCOMPARE(p.messages.shown.size(), before + 1);
+        QVERIFY2(p.messages.shown.back().ends_with(HelpFileName), p.messages.shown.back().c_str());
+    }
+
+    // Cancel in the print dialog of "指定レースプリント" ends the batch: the
+    // race and the ones after it stay checked.
+    void cancelInThePrintDialogEndsTheBatch() {
+        Program p(home_);
+        MainWindow& w = *p.window;
+        ui::InstallNewspaperView(w);
+        ListView& races = w.lists().races;
+        races.SetAllChecked(false);
+        for (size_t row : {0, 2, 5}) {
+            races.SetChecked(row, true);
+        }
+        p.printAccepted = false;
+        p.Find<QPushButton>("cmdPrint")->click();
+        QCOMPARE(p.printTitles.size(), size_t{1});
+        QVERIFY(races.Checked(0) && races.Checked(2) && races.Checked(5));
+        p.printAccepted = true;
+        p.Find<QPushButton>("cmdPrint")->click();
+        QCOMPARE(p.printTitles.size(), size_t{4});
+        QVERIFY(!races.Checked(0) && !races.Checked(2) && !races.Checked(5));
+    }
+
+    // The HTML tab lists this year's dates at start and after the year
+    // arrows, and the pages of the date it selects.
+    void theHtmlTabListsTheYearAndTheSelectedDatesPages() {
+        Program p(home_);
+        const int year = QDate::currentDate().year();
+        const std::string y = std::to_string(year);
+        const std::string last = std::to_string(year - 1);
+        const fs::path htm = p.state.HtmDir;
+        test::WriteBytes(htm / y / (y + "0105") / "A01R.htm", "<html></html>");
+        test::WriteBytes(htm / y / (y + "0112") / "B02R.htm", "<html></html>");
+        test::WriteBytes(htm / last / (last + "1228") / "C11R.htm", "<html></html>");
+        p.window.reset();
+        p.Open();
+        MainWindow& w = *p.window;
+        QCOMPARE(w.yearBox()->text(), QString::fromStdString(y));
+        QCOMPARE(w.pageDates().Count(), size_t{2});
+        QCOMPARE(w.pageDates().Text(0), y + "0112");
+        QCOMPARE(w.pageFiles().Count(), size_t{1});
+        QCOMPARE(w.pageFiles().Text(0), std::string("B02R.htm"));
+        p.Find<QToolButton>("UpDown1_up")->click();
+        QCOMPARE(w.pageDates().Count(), size_t{1});
+        QCOMPARE(w.pageDates().Text(0), last + "1228");
+        QCOMPARE(w.pageFiles().Text(0), std::string("C11R.htm"));
+        p.Find<QToolButton>("UpDown1_down")->click();
+        QCOMPARE(w.pageFiles().Text(0), std::string("B02R.htm"));
     }
 
     void closingWritesTheShutdownKeys() {

@@ -60,6 +60,7 @@ private slots:
         hooks.print = [this](const QImage& picture, const QString& title) {
             printed_.push_back(picture);
             titles_.push_back(title);
+            return true;
         };
         bets_ = std::make_unique<BetList>(state_.AppSettings.Money);
         window_ = std::make_unique<MainWindow>(state_, *jvLink_, *bets_, hooks);
