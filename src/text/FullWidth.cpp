@@ -1,5 +1,7 @@
 #include "text/FullWidth.h"
 
+#include "text/Utf8.h"
+
 namespace pw {
 
 std::string ToFullWidth(std::string_view utf8) {
@@ -11,10 +13,7 @@ std::string ToFullWidth(std::string_view utf8) {
             out += "\u3000";
         } else if (c > 0x20 && c < 0x7F) {
             // U+FF01 .. U+FF5E mirror U+0021 .. U+007E; all are EF BC xx or EF BD xx.
-            unsigned code = 0xFF01 + (c - 0x21);
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            AppendUtf8(out, static_cast<char32_t>(0xFF01 + (c - 0x21)));
         } else {
             out += ch;
         }

@@ -1,5 +1,7 @@
 #include "text/HalfWidth.h"
 
+#include "text/Utf8.h"
+
 #include <map>
 #include <utility>
 
@@ -32,24 +34,6 @@ char32_t Next(std::string_view s, size_t& i) {
     }
     i += extra + 1;
     return cp;
-}
-
-void Append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Full-width katakana and punctuation to their half-width forms.
@@ -106,7 +90,7 @@ std::string ToHalfWidth(std::string_view utf8) {
         } else if (auto it = kana.find(cp); it != kana.end()) {
             out += it->second;
         } else {
-            Append(out, cp);
+            AppendUtf8(out, cp);
         }
     }
     return out;

@@ -3,6 +3,7 @@
 #include "text/DateText.h"
 #include "text/Digits.h"
 #include "text/Trim.h"
+#include "text/Utf8.h"
 #include "text/Val.h"
 
 #include <chrono>
@@ -38,24 +39,6 @@ char32_t Decode(std::string_view s, size_t& i) {
         code = code << 6 | (static_cast<unsigned char>(s[i]) & 0x3F);
     }
     return code;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Full-width katakana and punctuation with a half-width form, and that form.
@@ -184,19 +167,19 @@ std::string ToNarrow(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const char32_t c = Decode(utf8, i);
         if (c >= 0xFF01 && c <= 0xFF5E) {
-            Encode(c - 0xFF01 + 0x21, out);
+            AppendUtf8(out, c - 0xFF01 + 0x21);
         } else if (c == 0x3000) {
             out += ' ';
         } else if (char32_t k = NarrowKana(c)) {
-            Encode(k, out);
+            AppendUtf8(out, k);
         } else if (size_t v = kVoiced.find(c); v != std::u32string_view::npos) {
-            Encode(NarrowKana(kVoicedBase[v]), out);
-            Encode(U'ﾞ', out);
+            AppendUtf8(out, NarrowKana(kVoicedBase[v]));
+            AppendUtf8(out, U'ﾞ');
         } else if (size_t p = kSemiVoiced.find(c); p != std::u32string_view::npos) {
-            Encode(NarrowKana(kSemiVoicedBase[p]), out);
-            Encode(U'ﾟ', out);
+            AppendUtf8(out, NarrowKana(kSemiVoicedBase[p]));
+            AppendUtf8(out, U'ﾟ');
         } else {
-            Encode(c, out);
+            AppendUtf8(out, c);
         }
     }
     return out;
