@@ -17,12 +17,12 @@
 
 namespace pw {
 
-int FullestRace(MainWindow& window, RaceDay day) {
+int FullestRace(MainWindow& window, MeetingDay day) {
     const ListView& races = window.lists().races;
     if (races.Empty()) {
         return -1;
     }
-    const std::string date = races.Text(day == RaceDay::First ? 0 : races.Count() - 1, RaceColumn::Date);
+    const std::string date = races.Text(day == MeetingDay::First ? 0 : races.Count() - 1, RaceColumn::Date);
     int best = -1;
     double most = -1;
     for (size_t row = 0; row < races.Count(); ++row) {

@@ -12,11 +12,11 @@ namespace pw {
 class MainWindow;
 
 // Which meeting day of the race list.
-enum class RaceDay { First, Last };
+enum class MeetingDay { First, Last };
 
 // The row of the race list with the most runners among the races of the
 // first or last day listed (the first of them); -1 for an empty list.
-int FullestRace(MainWindow& window, RaceDay day);
+int FullestRace(MainWindow& window, MeetingDay day);
 
 // Shows the newspaper of a race-list row in the newspaper tab, as a double
 // click with the newspaper ticked does; eightRuns: two detailed past runs

@@ -23,8 +23,7 @@ using namespace std::chrono;
 namespace {
 
 // The window's events handled for a while, so that what was started is
-// drawn. (The tour's own helpers name a RaceDay of their own, which the
-// autopilot's schedule names too: they cannot be included here.)
+// drawn.
 void Handle(milliseconds time) {
     const auto end = steady_clock::now() + time;
     while (steady_clock::now() < end) {

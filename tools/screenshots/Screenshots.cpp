@@ -42,7 +42,7 @@ QWidget* Tab(MainWindow& w, int tab) {
 
 // The race tab with the race card of the fullest race of the first day.
 QWidget* RaceCardShot(MainWindow& w) {
-    int row = FullestRace(w, RaceDay::First);
+    int row = FullestRace(w, MeetingDay::First);
     if (row >= 0) {
         w.lists().races.Select(static_cast<size_t>(row));
         w.RefreshViews();
@@ -82,7 +82,7 @@ QWidget* OddsViewerShot(MainWindow& w, int leftTab, int rightTab, const char* bu
     if (!designedSize) {
         viewer->resize(1400, 900);
     }
-    emit races->itemClicked(std::max(0, FullestRace(w, RaceDay::First)));
+    emit races->itemClicked(std::max(0, FullestRace(w, MeetingDay::First)));
     viewer->findChild<QTabWidget*>(QStringLiteral("LeftTab"))->setCurrentIndex(leftTab);
     viewer->findChild<QTabWidget*>(QStringLiteral("RightTab"))->setCurrentIndex(rightTab);
     if (button) {
@@ -118,14 +118,14 @@ std::vector<Screenshot> Screenshots() {
         {QStringLiteral("main-race.png"), RaceCardShot, {}},
         {QStringLiteral("main-newspaper.png"),
          [](MainWindow& w) {
-             ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), false);
+             ShowNewspaperOfRow(w, FullestRace(w, MeetingDay::Last), false);
              return Tab(w, 2);
          },
          {}},
         {QStringLiteral("newspaper.pdf"), [](MainWindow&) { return nullptr; }, {}, PrintNewspaperPdf},
         {QStringLiteral("main-newspaper8.png"),
          [](MainWindow& w) {
-             ShowNewspaperOfRow(w, FullestRace(w, RaceDay::Last), true);
+             ShowNewspaperOfRow(w, FullestRace(w, MeetingDay::Last), true);
              return Tab(w, 2);
          },
          {}},

@@ -77,10 +77,9 @@ constexpr const char* kLabelUMALines[] = {"短：～１６００ｍ　中：～�
 
 constexpr const char* kLeftTabs[] = {"開催", "レース", "オッズ", "人気", "成績",  "投票券",
                                      "騎手", "調教師", "勝負服", "ＤＭ", "注目馬"};
-constexpr const char* kRightTabs[] = {"出馬表", "馬連",     "ワイド", "馬単",     "３連複",   "３連単",
-                                      "マルチ", "マルチ３", "人気",   "人気３",   "枠連",     "騎手",
-                                      "調教師", "ＤＭ",     "予想",   "Gallopia", "３代血統", "ＢＥＴ",
-                                      "オッズ推移"};
+constexpr const char* kRightTabs[] = {
+    "出馬表", "馬連", "ワイド", "馬単", "３連複", "３連単",   "マルチ",   "マルチ３", "人気",      "人気３",
+    "枠連",   "騎手", "調教師", "ＤＭ", "予想",   "Gallopia", "３代血統", "ＢＥＴ",   "オッズ推移"};
 
 // The matrix menus: caption and the bet type's name in the items.
 struct MatrixMenu {

@@ -71,7 +71,7 @@ private slots:
 
     void doubleClickFillsTheNewspaperRaceCardAndSuggestions() {
         MainWindow& w = *window_;
-        const int row = FullestRace(w, RaceDay::Last);
+        const int row = FullestRace(w, MeetingDay::Last);
         QVERIFY(row >= 0);
         QCOMPARE(w.lists().races.Text(static_cast<size_t>(row), RaceColumn::Date), std::string("2024/05/26"));
         ShowNewspaperOfRow(w, row, false);
@@ -103,7 +103,7 @@ private slots:
         // The whole grid: 14 columns and 27 rows at 15 twips a pixel.
         QVERIFY(printed_[0].height() > (1200 + 18 * 1330) / 15);
 
-        const int row = FullestRace(w, RaceDay::Last);
+        const int row = FullestRace(w, MeetingDay::Last);
         w.lists().races.SetChecked(static_cast<size_t>(row), true);
         w.lists().races.SetChecked(static_cast<size_t>(row - 1), true);
         w.findChild<QPushButton*>("cmdPrint")->click();
@@ -120,7 +120,7 @@ private slots:
     // odds at its end; the compact list's seven lines fit a runner row.
     void nameBlockAndCompactListFitTheirCells() {
         MainWindow& w = *window_;
-        const int row = FullestRace(w, RaceDay::Last);
+        const int row = FullestRace(w, MeetingDay::Last);
         ShowNewspaperOfRow(w, row, true);
         const Grid& news = w.newspaperGrid();
         int compact = 0;
