@@ -10,6 +10,9 @@
 # build's parallel jobs (default 2). Exits non-zero on the first finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A compiler cache, where there is one, reuses the objects of any checkout
+# of the same sources.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 budget=${1:-}
 if [[ ! $budget =~ ^[0-9]+$ ]]; then
