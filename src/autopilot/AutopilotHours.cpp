@@ -11,12 +11,18 @@ namespace pw {
 using std::chrono::minutes;
 
 std::optional<minutes> ParseClock(std::string_view hhmm) {
-    if (hhmm.size() != 5 || hhmm[2] != ':' || !IsDigits(hhmm.substr(0, 2), 2) ||
-        !IsDigits(hhmm.substr(3), 2)) {
+    if (hhmm.size() != 5 || hhmm[2] != ':') {
+        return std::nullopt;
+    }
+    return ParseClockDigits(std::string(hhmm.substr(0, 2)) + std::string(hhmm.substr(3)));
+}
+
+std::optional<minutes> ParseClockDigits(std::string_view hhmm) {
+    if (!IsDigits(hhmm, 4)) {
         return std::nullopt;
     }
     const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
-    const int m = (hhmm[3] - '0') * 10 + (hhmm[4] - '0');
+    const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
     if (h > 23 || m > 59) {
         return std::nullopt;
     }

@@ -24,6 +24,10 @@ struct AutopilotHours {
 // midnight; nothing for any other text.
 std::optional<std::chrono::minutes> ParseClock(std::string_view hhmm);
 
+// "hhmm" (four digits, as the records give a post time) as minutes after
+// midnight; nothing for any other text.
+std::optional<std::chrono::minutes> ParseClockDigits(std::string_view hhmm);
+
 // The time of day of a moment, in whole minutes after midnight.
 std::chrono::minutes TimeOfDay(std::chrono::local_seconds t);
 

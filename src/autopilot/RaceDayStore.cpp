@@ -1,5 +1,6 @@
 #include "autopilot/RaceDayStore.h"
 
+#include "autopilot/AutopilotHours.h"
 #include "jvlink/StoreNames.h"
 #include "records/Den.h"
 #include "records/StorePaths.h"
@@ -14,19 +15,6 @@ using namespace std::chrono;
 namespace {
 
 constexpr const FieldLayout& kNewPost = LayoutField("TC", "変更後発走時刻");
-
-// "hhmm" as the time after midnight.
-std::optional<minutes> PostTime(std::string_view hhmm) {
-    if (!IsDigits(hhmm, 4)) {
-        return std::nullopt;
-    }
-    const int h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
-    const int m = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-    if (h > 23 || m > 59) {
-        return std::nullopt;
-    }
-    return minutes{h * 60 + m};
-}
 
 // The last record of a store file when it is a whole record of the id that
 // is not withdrawn (data kind "0"); "" otherwise.
@@ -53,7 +41,7 @@ StoredRaceDay ReadRaceDay(const std::string& denDir, local_days date) {
         den.Jv_Open(path);
         std::optional<minutes> post;
         if (den.Bytes().starts_with("RA") && IsWholeRecord(den.Bytes()) && den.DateBabaRace() == key) {
-            post = PostTime(den.HassoTime());
+            post = ParseClockDigits(den.HassoTime());
         }
         if (!post) {
             stored.skipped.push_back(path);
@@ -62,7 +50,7 @@ StoredRaceDay ReadRaceDay(const std::string& denDir, local_days date) {
         // A post-time change notice moves the post.
         const std::string notice = StoredRecord(denDir + "TC" + key + ".txt", "TC");
         if (!notice.empty()) {
-            if (auto moved = PostTime(FieldBytes(notice, kNewPost))) {
+            if (auto moved = ParseClockDigits(FieldBytes(notice, kNewPost))) {
                 post = moved;
             }
         }
